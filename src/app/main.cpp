@@ -1,0 +1,6 @@
+#include <iostream>
+
+int main() {
+    std::cout << "rollout\n";
+    return 0;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/engine/Component.h"
+
+namespace platform {
+
+class Collider;
+class Collision;
+
+// A component with the engine's per-frame callbacks. Update calls run by ascending ExecutionOrder(), then in the
+// order behaviours became enabled.
+class Behaviour : public Component {
+public:
+    bool Enabled() const { return enabled; }
+    void SetEnabled(bool value);
+    bool IsActiveAndEnabled() const;
+    // Where this behaviour's Update runs relative to others (lower first). Read once when first enabled.
+    virtual int ExecutionOrder() const { return 0; }
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    // Physics callbacks, delivered after the physics step to the collider's object and its body's object.
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnTriggerStay(Collider* /*other*/) {}
+    virtual void OnTriggerExit(Collider* /*other*/) {}
+
+    // Called when a behaviour's object is deactivated or the behaviour is destroyed: its routines end there.
+    static inline void (*routineHostStopped)(Behaviour*) = nullptr;
+
+private:
+    friend class World;
+    friend class GameObject;
+    bool enabled = true;
+    bool awoken = false;
+    bool started = false;
+    bool listed = false;  // in the world's per-frame lists
+    std::uint64_t enableSerial = 0;
+};
+
+}  // namespace platform

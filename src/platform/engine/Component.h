@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Object.h"
+
+namespace platform {
+
+class GameObject;
+class Transform;
+
+// Something attached to a game object. Owned by its game object.
+class Component : public Object {
+public:
+    GameObject* gameObject() const { return owner; }
+    Transform* transform() const;
+    const std::string& Name() const override;
+    void SetName(std::string n) override;
+    const std::string& Tag() const;
+    bool CompareTag(const std::string& tag) const;
+
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    T* GetComponentInParent() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+
+protected:
+    friend class GameObject;
+    friend class World;
+    // Called once the component is attached, before Awake.
+    virtual void OnAttached() {}
+    // Called when the component leaves its object for good (object destroyed or component destroyed).
+    virtual void OnDetached() {}
+
+private:
+    GameObject* owner = nullptr;
+};
+
+}  // namespace platform

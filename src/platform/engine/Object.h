@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class Object;
+
+namespace detail {
+// Shared by an object and every reference to it; cleared when the object is destroyed.
+struct ObjectLife {
+    Object* object = nullptr;
+};
+}  // namespace detail
+
+// Base of every engine object (game objects, components). Destroyed objects test as null through ObjectRef.
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    int GetInstanceID() const { return instanceId; }
+    virtual const std::string& Name() const { return name; }
+    virtual void SetName(std::string n) { name = std::move(n); }
+    // False once the object has been destroyed (the engine's "== null").
+    bool IsAlive() const { return life->object != nullptr; }
+    const std::shared_ptr<detail::ObjectLife>& Life() const { return life; }
+
+    // Destroys a game object (with its children) or a component at the end of the frame.
+    static void Destroy(Object* object);
+    // Destroys at once. Only for code that owns the object's whole lifetime (tests, scene teardown).
+    static void DestroyImmediate(Object* object);
+
+protected:
+    void MarkDestroyed() { life->object = nullptr; }
+    std::string name;
+
+private:
+    friend class World;
+    int instanceId;
+    bool destroyScheduled = false;
+    std::shared_ptr<detail::ObjectLife> life;
+};
+
+// A reference kept across frames to an engine object: tests false once the object is destroyed.
+template <typename T>
+class ObjectRef {
+public:
+    ObjectRef() = default;
+    ObjectRef(std::nullptr_t) {}
+    ObjectRef(T* object) : ptr(object) {
+        if (object) life = object->Life();
+    }
+    T* Get() const { return life && life->object ? ptr : nullptr; }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(const ObjectRef& o) const { return Get() == o.Get(); }
+    bool operator==(const T* o) const { return Get() == o; }
+    void Reset() {
+        life.reset();
+        ptr = nullptr;
+    }
+
+private:
+    std::shared_ptr<detail::ObjectLife> life;
+    T* ptr = nullptr;
+};
+
+}  // namespace platform
