@@ -1,6 +1,7 @@
 #include "platform/engine/Behaviour.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RoutineRunner.h"
 
 namespace platform {
 
@@ -17,6 +18,20 @@ void Behaviour::SetEnabled(bool value) {
 
 bool Behaviour::IsActiveAndEnabled() const {
     return enabled && gameObject() && gameObject()->ActiveInHierarchy() && IsAlive();
+}
+
+Routine Behaviour::StartCoroutine(Routine routine) {
+    RoutineRunner* runner = RoutineRunner::Current();
+    if (!runner || !IsAlive() || !gameObject() || !gameObject()->ActiveInHierarchy()) return {};
+    return runner->Start(this, std::move(routine));
+}
+
+void Behaviour::StopCoroutine(const Routine& routine) {
+    if (RoutineRunner* runner = RoutineRunner::Current()) runner->Stop(routine);
+}
+
+void Behaviour::StopAllCoroutines() {
+    if (RoutineRunner* runner = RoutineRunner::Current()) runner->StopAll(this);
 }
 
 }  // namespace platform

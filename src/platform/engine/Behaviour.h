@@ -8,6 +8,7 @@ namespace platform {
 
 class Collider;
 class Collision;
+class Routine;
 
 // A component with the engine's per-frame callbacks. Update calls run by ascending ExecutionOrder(), then in the
 // order behaviours became enabled.
@@ -38,6 +39,12 @@ public:
     virtual void OnTriggerEnter(Collider* /*other*/) {}
     virtual void OnTriggerStay(Collider* /*other*/) {}
     virtual void OnTriggerExit(Collider* /*other*/) {}
+
+    // Routines hosted by this behaviour, on the current RoutineRunner. Starting needs an active object (else the
+    // result is null); they end when the object is deactivated or the behaviour destroyed.
+    Routine StartCoroutine(Routine routine);
+    void StopCoroutine(const Routine& routine);
+    void StopAllCoroutines();
 
     // Called when a behaviour's object is deactivated or the behaviour is destroyed: its routines end there.
     static inline void (*routineHostStopped)(Behaviour*) = nullptr;
