@@ -1,13 +1,26 @@
 #include "platform/engine/Engine.h"
 
 #include "platform/engine/Application.h"
+#include "platform/engine/RoutineRunner.h"
 #include "platform/engine/Time.h"
+#include "platform/services/LocalServices.h"
+#include "platform/tasks/AsyncRunner.h"
 
 namespace platform {
 
 // Platform modules driven by the loop; each is created with the engine and hooks itself into its phase.
 struct Engine::Modules {
-    explicit Modules(PlayerLoop& /*loop*/) {}
+    explicit Modules(PlayerLoop& loop) {
+        // Outside services answer after this frame's input, before the async continuations see the answers.
+        loop.AddHook(LoopPhase::Input, 100, [this] { services.Update(); });
+        loop.AddHook(LoopPhase::AsyncRunner, 0, [this] { async.Update(); });
+        loop.AddHook(LoopPhase::AfterFixedStep, 0, [this] { routines.AfterFixedStep(); });
+        loop.AddHook(LoopPhase::AfterUpdate, 0, [this] { routines.AfterUpdate(); });
+        loop.AddHook(LoopPhase::EndOfFrame, 0, [this] { routines.EndOfFrame(); });
+    }
+    AsyncRunner async;
+    LocalServices services;
+    RoutineRunner routines;
 };
 
 Engine::Engine(EngineOptions opts) : previous(current), options(opts) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 
@@ -49,8 +50,7 @@ void World::UnloadScene(Scene* scene) {
         if (go->IsAlive()) DestroyGameObjectNow(go);
     if (activeScene == scene) activeScene = FirstScene();
     scene->loaded = false;
-    scenes.erase(std::remove_if(scenes.begin(), scenes.end(), [&](auto& s) { return s.get() == scene; }),
-                 scenes.end());
+    scenes.erase(std::remove_if(scenes.begin(), scenes.end(), [&](auto& s) { return s.get() == scene; }), scenes.end());
 }
 
 GameObject* World::Adopt(std::unique_ptr<GameObject> go) {
@@ -59,7 +59,9 @@ GameObject* World::Adopt(std::unique_ptr<GameObject> go) {
     return raw;
 }
 
-void World::ScheduleDestroy(Object* object) { destroyQueue.push_back(object); }
+void World::ScheduleDestroy(Object* object) {
+    destroyQueue.push_back(object);
+}
 
 void World::List(Behaviour* b) {
     if (b->listed) return;
@@ -96,7 +98,11 @@ void World::RunStarts() {
         Behaviour* b = pendingStart[i];
         if (!b || b->started || !b->listed) continue;
         b->started = true;
-        b->Start();
+        try {
+            b->Start();
+        } catch (const std::exception& e) {
+            Debug::LogException(e);
+        }
     }
     pendingStart.clear();
 }
@@ -107,7 +113,13 @@ void World::ForEachListed(Fn&& fn) {
         std::size_t n = bucket.items.size();
         for (std::size_t i = 0; i < n; ++i) {
             Behaviour* b = bucket.items[i];
-            if (b && b->started) fn(b);
+            if (!b || !b->started) continue;
+            // An error in one behaviour is logged and the others still run, as the engine does.
+            try {
+                fn(b);
+            } catch (const std::exception& e) {
+                Debug::LogException(e);
+            }
         }
     }
     Compact();
@@ -174,7 +186,8 @@ void World::DestroyGameObjectNow(GameObject* go) {
         roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
         go->rootScene = nullptr;
     }
-    for (auto& c : go->components) c->MarkDestroyed();
+    for (auto& c : go->components)
+        c->MarkDestroyed();
     go->MarkDestroyed();
     // Free the components now, the object itself from the table.
     go->components.clear();

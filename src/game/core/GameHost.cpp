@@ -1,0 +1,90 @@
+#include "game/core/GameHost.h"
+
+#include "game/core/Framework.h"
+#include "game/core/procedures/CustomProcedureComponent.h"
+#include "game/core/procedures/ProcedureGame.h"
+#include "game/core/procedures/ProcedureGarage.h"
+#include "game/core/procedures/ProcedureLaunch.h"
+#include "game/core/procedures/ProcedureRace.h"
+#include "game/core/systems/SystemEntry.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
+#include "platform/framework/BaseComponent.h"
+#include "platform/framework/GameEntry.h"
+#include "platform/framework/SoundComponent.h"
+
+namespace game {
+
+namespace {
+
+void RegisterProcedureTypes() {
+    platform::ProcedureTypeRegistry::Register<ProcedureLaunch>("ProcedureLaunch");
+    platform::ProcedureTypeRegistry::Register<ProcedureGame>("ProcedureGame");
+    platform::ProcedureTypeRegistry::Register<ProcedureRace>("ProcedureRace");
+    platform::ProcedureTypeRegistry::Register<ProcedureGarage>("ProcedureGarage");
+}
+
+}  // namespace
+
+GameHost::GameHost(GameHostOptions opts) : options(std::move(opts)) {
+    platform::EngineOptions engineOptions;
+    engineOptions.headless = options.headless;
+    engineOptions.epochUnixSeconds = options.epochUnixSeconds;
+    engine = std::make_unique<platform::Engine>(engineOptions);
+    if (!options.dataDir.empty()) platform::Application::SetPersistentDataPath(options.dataDir);
+    platform::Random::InitState(options.seed);
+    Framework::ResetForTests();
+    RegisterProcedureTypes();
+
+    // The first scene: the system registry, the framework's components and the bridge to them.
+    platform::GameObject::Create("SystemEntry")->AddComponent<SystemEntry>();
+    platform::GameObject* root = platform::GameObject::Create("GameFramework");
+    root->AddComponent<platform::GameEntry>();
+    root->AddComponent<platform::BaseComponent>();
+    root->AddComponent<platform::SoundComponent>();
+    auto* procedures = root->AddComponent<CustomProcedureComponent>();
+    procedures->availableProcedureTypeNames = {"ProcedureLaunch", "ProcedureGame", "ProcedureRace", "ProcedureGarage"};
+    procedures->entranceProcedureTypeName = "ProcedureLaunch";
+    procedures->Manager().SetChangeListener([this](platform::ProcedureBase& p) {
+        if (procedureListener) procedureListener(p.TypeName());
+    });
+    root->AddComponent<Framework>();
+}
+
+GameHost::~GameHost() {
+    if (!platform::Application::IsQuitting()) Quit();
+    engine.reset();
+}
+
+void GameHost::RunFrame() {
+    engine->RunFrame();
+}
+
+void GameHost::RunFrames(int n) {
+    engine->RunFrames(n);
+}
+
+bool GameHost::RunUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        engine->RunFrame();
+    }
+    return done();
+}
+
+std::string GameHost::CurrentProcedureName() const {
+    auto* c = Framework::ProcedureComponent();
+    auto* p = c ? c->CurrentProcedure() : nullptr;
+    return p ? p->TypeName() : std::string();
+}
+
+void GameHost::SetProcedureListener(std::function<void(const std::string&)> listener) {
+    procedureListener = std::move(listener);
+}
+
+void GameHost::Quit() {
+    platform::Application::Quit();
+}
+
+}  // namespace game
