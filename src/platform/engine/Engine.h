@@ -9,7 +9,7 @@
 namespace platform {
 
 struct EngineOptions {
-    bool headless = true;           // fixed 1/60 s clock; otherwise the real clock
+    bool headless = true;             // fixed 1/60 s clock; otherwise the real clock
     double epochUnixSeconds = 1.7e9;  // calendar time at start for the fixed clock
 };
 

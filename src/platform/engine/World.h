@@ -47,7 +47,8 @@ public:
     std::size_t LiveObjectCount() const { return objects.size(); }
     template <typename Fn>
     void ForEachObject(Fn&& fn) const {
-        for (auto& [id, go] : objects) fn(go.get());
+        for (auto& [id, go] : objects)
+            fn(go.get());
     }
 
 private:
