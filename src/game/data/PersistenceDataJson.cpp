@@ -1,0 +1,159 @@
+#include "game/data/PersistenceDataJson.h"
+
+#include <charconv>
+#include <limits>
+#include <string>
+
+namespace game {
+
+namespace {
+
+// Walks the record's members in file order with their JSON names.
+template <typename Data, typename Visit>
+void Members(Data& d, Visit&& visit) {
+    visit("dataVersion", d.dataVersion);
+    visit("totalGameTime", d.totalGameTime);
+    visit("gameLaunchTimes", d.gameLaunchTimes);
+    visit("firstLaunchGameUtcTimestamp", d.firstLaunchGameUtcTimestamp);
+    visit("lastLeaveGameUtcTime", d.lastLeaveGameUtcTime);
+    visit("level", d.level);
+    visit("coin", d.coin);
+    visit("diamond", d.diamond);
+    visit("totalCoinCountInHistory", d.totalCoinCountInHistory);
+    visit("totalDiamondCountInHistory", d.totalDiamondCountInHistory);
+    visit("currentCarId", d.currentCarId);
+    visit("unlockedCarIds", d.unlockedCarIds);
+    visit("unlockedCarIdsThroughVipReward", d.unlockedCarIdsThroughVipReward);
+    visit("aiDistanceZToPlayerAdjustValue", d.aiDistanceZToPlayerAdjustValue);
+    visit("qualityLevel", d.qualityLevel);
+    visit("isAppRateFormShowed", d.isAppRateFormShowed);
+    visit("isAudioEnabled", d.isAudioEnabled);
+    visit("totalPlayedCount", d.totalPlayedCount);
+    visit("unlockCarGuideComplete", d.unlockCarGuideComplete);
+    visit("engineLevel", d.engineLevel);
+    visit("boostLevel", d.boostLevel);
+    visit("bonusLevel", d.bonusLevel);
+    visit("engineOriginLevelInCurrentLevel", d.engineOriginLevelInCurrentLevel);
+    visit("engineUpgradeCountInCurrentLevel", d.engineUpgradeCountInCurrentLevel);
+    visit("unlockedCarPartsIds", d.unlockedCarPartsIds);
+    visit("carEquippedWheelIdMap", d.carEquippedWheelIdMap);
+    visit("unlockedWheelIds", d.unlockedWheelIds);
+    visit("triedCarIds", d.triedCarIds);
+    visit("lastVipRewardCollectUnixTime", d.lastVipRewardCollectUnixTime);
+    visit("vipRewardCollectCount", d.vipRewardCollectCount);
+}
+
+struct Writer {
+    nlohmann::ordered_json& out;
+    template <typename T>
+    void operator()(const char* name, const T& value) const {
+        out[name] = Encode(value);
+    }
+    static nlohmann::ordered_json Encode(int v) { return v; }
+    static nlohmann::ordered_json Encode(std::uint32_t v) { return v; }
+    static nlohmann::ordered_json Encode(bool v) { return v; }
+    static nlohmann::ordered_json Encode(double v) { return v; }
+    // The float as its shortest decimal form, not the digits of its double widening (0.1, not 0.100000001).
+    static nlohmann::ordered_json Encode(float v) {
+        char text[32];
+        auto end = std::to_chars(text, text + sizeof text, v).ptr;
+        double widened = 0;
+        std::from_chars(text, end, widened);
+        return widened;
+    }
+    static nlohmann::ordered_json Encode(const std::set<int>& v) {
+        auto a = nlohmann::ordered_json::array();
+        for (int id : v)
+            a.push_back(id);
+        return a;
+    }
+    template <typename V>
+    static nlohmann::ordered_json Encode(const std::map<int, V>& m) {
+        auto o = nlohmann::ordered_json::object();
+        for (const auto& [key, value] : m)
+            o[std::to_string(key)] = Encode(value);
+        return o;
+    }
+};
+
+[[noreturn]] void Fail(const std::string& name, const char* expected) {
+    throw SaveFormatError("save member \"" + name + "\" must be " + expected);
+}
+
+struct Reader {
+    const nlohmann::json& in;
+    template <typename T>
+    void operator()(const char* name, T& value) const {
+        auto it = in.find(name);
+        if (it != in.end()) Decode(name, *it, value);
+    }
+
+    static void Decode(const std::string& name, const nlohmann::json& j, int& v) {
+        if (!j.is_number_integer()) Fail(name, "a whole number");
+        if (j.is_number_unsigned() ? j.get<std::uint64_t>() > std::numeric_limits<int>::max()
+                                   : (j.get<std::int64_t>() < std::numeric_limits<int>::min() ||
+                                      j.get<std::int64_t>() > std::numeric_limits<int>::max())) {
+            Fail(name, "a whole number in the int range");
+        }
+        v = j.get<int>();
+    }
+    static void Decode(const std::string& name, const nlohmann::json& j, std::uint32_t& v) {
+        if (!j.is_number_unsigned() || j.get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max()) {
+            Fail(name, "a whole number from 0 to 4294967295");
+        }
+        v = j.get<std::uint32_t>();
+    }
+    static void Decode(const std::string& name, const nlohmann::json& j, bool& v) {
+        if (!j.is_boolean()) Fail(name, "true or false");
+        v = j.get<bool>();
+    }
+    static void Decode(const std::string& name, const nlohmann::json& j, double& v) {
+        if (!j.is_number()) Fail(name, "a number");
+        v = j.get<double>();
+    }
+    static void Decode(const std::string& name, const nlohmann::json& j, float& v) {
+        if (!j.is_number()) Fail(name, "a number");
+        v = j.get<float>();
+    }
+    static void Decode(const std::string& name, const nlohmann::json& j, std::set<int>& v) {
+        if (!j.is_array()) Fail(name, "an array of whole numbers");
+        std::set<int> set;
+        for (const auto& e : j) {
+            int id = 0;
+            Decode(name, e, id);
+            set.insert(id);
+        }
+        v = std::move(set);
+    }
+    template <typename V>
+    static void Decode(const std::string& name, const nlohmann::json& j, std::map<int, V>& m) {
+        if (!j.is_object()) Fail(name, "an object keyed by id");
+        std::map<int, V> map;
+        for (const auto& [key, value] : j.items()) {
+            int id = 0;
+            auto [ptr, ec] = std::from_chars(key.data(), key.data() + key.size(), id);
+            if (key.empty() || ec != std::errc() || ptr != key.data() + key.size()) {
+                Fail(name + "." + key, "keyed by a whole number");
+            }
+            Decode(name + "." + key, value, map[id]);
+        }
+        m = std::move(map);
+    }
+};
+
+}  // namespace
+
+nlohmann::ordered_json PersistenceDataJson::ToJson(const PersistenceData& data) {
+    auto out = nlohmann::ordered_json::object();
+    Members(data, Writer{out});
+    return out;
+}
+
+PersistenceData PersistenceDataJson::FromJson(const nlohmann::json& json) {
+    if (!json.is_object()) throw SaveFormatError("a save must be a JSON object");
+    PersistenceData data;
+    Members(data, Reader{json});
+    return data;
+}
+
+}  // namespace game
