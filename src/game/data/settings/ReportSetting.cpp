@@ -1,0 +1,15 @@
+#include "game/data/settings/ReportSetting.h"
+
+namespace game::Setting {
+
+void ReportSetting::Deserialize(const nlohmann::json& fields, const std::string& assetPath) {
+    SettingFields f(fields, assetPath);
+    f.Read("attributionDevKeyIOS", attributionDevKeyIOS);
+    f.Read("attributionDevKeyAndroid", attributionDevKeyAndroid);
+    f.Read("attributionIosAppId", attributionIosAppId);
+    f.Read("secondAttributionAppTokenAndroid", secondAttributionAppTokenAndroid);
+    f.Read("secondAttributionAppTokenIOS", secondAttributionAppTokenIOS);
+    f.Finish();
+}
+
+}  // namespace game::Setting

@@ -1,0 +1,11 @@
+#include "game/data/settings/SoundSetting.h"
+
+namespace game::Setting {
+
+void SoundSetting::Deserialize(const nlohmann::json& fields, const std::string& assetPath) {
+    SettingFields f(fields, assetPath);
+    f.Read("groundedAudioRequiresMinGroundedSpeed", groundedAudioRequiresMinGroundedSpeed);
+    f.Finish();
+}
+
+}  // namespace game::Setting

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "game/data/settings/SettingFields.h"
+#include "platform/assets/ScriptableObject.h"
+
+namespace game::Setting {
+
+// Sound tuning.
+class SoundSetting final : public platform::ScriptableObject {
+public:
+    float GroundedAudioRequiresMinGroundedSpeed() const { return groundedAudioRequiresMinGroundedSpeed; }
+
+    void Deserialize(const nlohmann::json& fields, const std::string& assetPath) override;
+
+private:
+    float groundedAudioRequiresMinGroundedSpeed = 5.0f;
+};
+
+}  // namespace game::Setting

@@ -1,0 +1,12 @@
+#include "game/data/settings/VipRewardSetting.h"
+
+namespace game::Setting {
+
+void VipRewardSetting::Deserialize(const nlohmann::json& fields, const std::string& assetPath) {
+    SettingFields f(fields, assetPath);
+    f.Read("coinRewardCountEachDay", coinRewardCountEachDay);
+    f.Read("diamondRewardCountEachDay", diamondRewardCountEachDay);
+    f.Finish();
+}
+
+}  // namespace game::Setting

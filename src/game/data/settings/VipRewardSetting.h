@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "game/data/settings/SettingFields.h"
+#include "platform/assets/ScriptableObject.h"
+
+namespace game::Setting {
+
+// Coins and diamonds of one daily reward.
+class VipRewardSetting final : public platform::ScriptableObject {
+public:
+    int CoinRewardCountEachDay() const { return coinRewardCountEachDay; }
+    int DiamondRewardCountEachDay() const { return diamondRewardCountEachDay; }
+
+    void Deserialize(const nlohmann::json& fields, const std::string& assetPath) override;
+
+private:
+    int coinRewardCountEachDay = 150;
+    int diamondRewardCountEachDay = 50;
+};
+
+}  // namespace game::Setting

@@ -1,0 +1,14 @@
+#include "game/data/settings/WaterSetting.h"
+
+namespace game::Setting {
+
+void WaterSetting::Deserialize(const nlohmann::json& fields, const std::string& assetPath) {
+    SettingFields f(fields, assetPath);
+    f.Read("downSample", downSample);
+    f.Read("layerMask", layerMask);
+    f.ReadAssetPath("dualBlurMaterial", dualBlurMaterial);
+    f.Read("blurBlitCount", blurBlitCount);
+    f.Finish();
+}
+
+}  // namespace game::Setting
