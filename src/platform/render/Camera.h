@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/assets/FieldSet.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Color.h"
+#include "platform/engine/Rect.h"
+#include "platform/engine/Vector3.h"
+#include "platform/render/RenderTexture.h"
+
+namespace platform {
+
+enum class CameraClearFlags : std::uint8_t { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+enum class CameraType : std::uint8_t { Game = 1, SceneView = 2, Preview = 4, Reflection = 16 };
+// A base camera clears and draws; the overlays on its stack draw after it into the same target without a colour
+// clear. An overlay on no enabled base's stack draws nothing.
+enum class CameraRenderType : std::uint8_t { Base = 0, Overlay = 1 };
+
+// A camera's view and where it draws. Enabled cameras render every frame by ascending depth, headless too: the
+// render callbacks run for each (see RenderPipelineManager).
+class Camera : public Behaviour {
+public:
+    float depth = 0.0f;
+    int cullingMask = -1;
+    CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+    Color backgroundColor{0.19f, 0.30f, 0.47f, 0.0f};
+    float fieldOfView = 60.0f;
+    bool orthographic = false;
+    float orthographicSize = 5.0f;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    Rect rect{0, 0, 1, 1};  // normalised viewport
+    std::shared_ptr<RenderTexture> targetTexture;
+    CameraType cameraType = CameraType::Game;
+    CameraRenderType renderType = CameraRenderType::Base;
+    std::vector<ObjectRef<Camera>> cameraStack;
+    bool allowHDR = true;
+    bool renderShadows = true;
+    // Per-layer far distances (0 = the far plane), spherical or planar.
+    std::array<float, 32> layerCullDistances{};
+    bool layerCullSpherical = false;
+
+    // Width over height of what the camera draws: its target or its viewport on the screen, unless set.
+    float Aspect() const;
+    void SetAspect(float a) { aspectOverride = a; }
+    void ResetAspect() { aspectOverride = 0.0f; }
+    int PixelWidth() const;
+    int PixelHeight() const;
+
+    // The first enabled camera tagged "MainCamera", or null.
+    static Camera* main();
+    // Enabled cameras on active objects, in the order they were enabled.
+    static const std::vector<Camera*>& AllCameras() { return enabledCameras; }
+    // The camera being rendered right now (inside the render callbacks), or null.
+    static Camera* Current() { return current; }
+
+    static void Describe(FieldSet<Camera>& f) {
+        f.Field("depth", &Camera::depth)
+            .Field("cullingMask", &Camera::cullingMask)
+            .Field("clearFlags", &Camera::clearFlags)
+            .Field("backgroundColor", &Camera::backgroundColor)
+            .Field("fieldOfView", &Camera::fieldOfView)
+            .Field("orthographic", &Camera::orthographic)
+            .Field("orthographicSize", &Camera::orthographicSize)
+            .Field("nearClipPlane", &Camera::nearClipPlane)
+            .Field("farClipPlane", &Camera::farClipPlane)
+            .Field("cameraType", &Camera::cameraType)
+            .Field("renderType", &Camera::renderType)
+            .Field("cameraStack", &Camera::cameraStack)
+            .Field("allowHDR", &Camera::allowHDR)
+            .Field("renderShadows", &Camera::renderShadows);
+    }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class RenderPipelineManager;
+    static inline std::vector<Camera*> enabledCameras;
+    static inline Camera* current = nullptr;
+    float aspectOverride = 0.0f;
+};
+
+}  // namespace platform

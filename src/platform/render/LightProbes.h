@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/assets/FieldSet.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Vector3.h"
+
+namespace platform {
+
+// Probe positions of a scene; baked lighting data is the renderer's business.
+class LightProbeGroup final : public Component {
+public:
+    std::vector<Vector3> probePositions;
+    static void Describe(FieldSet<LightProbeGroup>& f) { f.Field("probePositions", &LightProbeGroup::probePositions); }
+};
+
+// The scene-wide probe set. After additive scene loads and unloads the probe tetrahedra are rebuilt; ours only
+// counts the requests, the renderer does the work.
+class LightProbes {
+public:
+    static void Tetrahedralize() { ++tetrahedralizeCount; }
+    static std::uint64_t TetrahedralizeCount() { return tetrahedralizeCount; }
+
+private:
+    static inline std::uint64_t tetrahedralizeCount = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/assets/ScriptableObject.h"
+#include "platform/engine/Color.h"
+#include "platform/engine/Vector4.h"
+#include "platform/render/Texture.h"
+
+namespace platform {
+
+// A shader with its property values. Loaded from ".mat" data assets, one shared object per path, so that every
+// renderer naming the path sees a change at once; `Renderer::material()` makes a per-renderer copy instead.
+//
+//   {"type": "Material", "fields": {"shader": "Game/Road", "color": [1, 1, 1, 1], "mainTexture": "Assets/...png",
+//    "floats": {"_Glossiness": 0.5}, "ints": {}, "vectors": {"_Tiling": [1, 1, 0, 0]},
+//    "colors": {"_BaseColor": [1, 1, 1, 1]}, "textures": {"_BaseMap": "Assets/...png"}, "keywords": ["_DEFORM_ON"],
+//    "renderQueue": 2000}}
+class Material final : public ScriptableObject {
+public:
+    Material() = default;
+    explicit Material(std::string shaderName) : shader(std::move(shaderName)) {}
+    // A copy of every property; named like the source with " (Instance)" as the engine does.
+    Material(const Material& source);
+    Material& operator=(const Material&) = delete;
+
+    void Deserialize(const nlohmann::json& fields, const std::string& assetPath) override;
+
+    const std::string& Shader() const { return shader; }
+    void SetShader(std::string name) { shader = std::move(name); }
+    int renderQueue = -1;  // -1: the shader's own queue
+
+    // "_Color" and "_MainTex", the main properties.
+    Color color() const { return GetColor(kColor); }
+    void SetColorMain(Color c) { SetColor(kColor, c); }
+    std::shared_ptr<Texture> mainTexture() const { return GetTexture(kMainTex); }
+    void SetMainTexture(std::shared_ptr<Texture> t) { SetTexture(kMainTex, std::move(t)); }
+
+    bool HasProperty(const std::string& name) const { return HasProperty(ID(name)); }
+    bool HasProperty(int id) const;
+
+    void SetFloat(const std::string& name, float v) { SetFloat(ID(name), v); }
+    void SetFloat(int id, float v) { floats[id] = v; }
+    float GetFloat(const std::string& name) const { return GetFloat(ID(name)); }
+    float GetFloat(int id) const;
+    void SetInt(const std::string& name, int v) { SetInt(ID(name), v); }
+    void SetInt(int id, int v) { ints[id] = v; }
+    int GetInt(const std::string& name) const { return GetInt(ID(name)); }
+    int GetInt(int id) const;
+    void SetVector(const std::string& name, Vector4 v) { SetVector(ID(name), v); }
+    void SetVector(int id, Vector4 v) { vectors[id] = v; }
+    Vector4 GetVector(const std::string& name) const { return GetVector(ID(name)); }
+    Vector4 GetVector(int id) const;
+    void SetColor(const std::string& name, Color c) { SetColor(ID(name), c); }
+    void SetColor(int id, Color c) { colors[id] = c; }
+    Color GetColor(const std::string& name) const { return GetColor(ID(name)); }
+    Color GetColor(int id) const;
+    // A null texture clears the slot to the shader's default.
+    void SetTexture(const std::string& name, std::shared_ptr<Texture> t) { SetTexture(ID(name), std::move(t)); }
+    void SetTexture(int id, std::shared_ptr<Texture> t) { textures[id] = std::move(t); }
+    std::shared_ptr<Texture> GetTexture(const std::string& name) const { return GetTexture(ID(name)); }
+    std::shared_ptr<Texture> GetTexture(int id) const;
+
+    void EnableKeyword(const std::string& keyword);
+    void DisableKeyword(const std::string& keyword);
+    bool IsKeywordEnabled(const std::string& keyword) const;
+    const std::vector<std::string>& ShaderKeywords() const { return keywords; }
+
+    void CopyPropertiesFromMaterial(const Material& other);
+
+private:
+    static int ID(const std::string& name);
+    static const int kColor;
+    static const int kMainTex;
+
+    std::string shader;
+    std::unordered_map<int, float> floats;
+    std::unordered_map<int, int> ints;
+    std::unordered_map<int, Vector4> vectors;
+    std::unordered_map<int, Color> colors;
+    std::unordered_map<int, std::shared_ptr<Texture>> textures;
+    std::vector<std::string> keywords;
+};
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/render/MeshFilter.h"
+#include "platform/render/Renderer.h"
+
+namespace platform {
+
+// Draws the mesh of the MeshFilter on its object.
+class MeshRenderer final : public Renderer {
+public:
+    static void Describe(FieldSet<MeshRenderer>& f) { f.Base<Renderer>(); }
+
+protected:
+    Bounds LocalBounds() const override {
+        const MeshFilter* filter = GetComponent<MeshFilter>();
+        return filter && filter->sharedMesh ? filter->sharedMesh->bounds : Bounds();
+    }
+};
+
+}  // namespace platform

@@ -1,0 +1,108 @@
+#include "platform/render/RenderPipelineManager.h"
+
+#include <algorithm>
+
+#include "platform/render/Camera.h"
+
+namespace platform {
+
+CameraRenderEvent::HandlerId CameraRenderEvent::Add(Handler handler, const void* owner) {
+    const HandlerId id = nextId++;
+    entries.push_back({id, owner, std::make_shared<Handler>(std::move(handler)), false});
+    return id;
+}
+
+void CameraRenderEvent::Remove(HandlerId id) {
+    for (Entry& e : entries)
+        if (e.id == id) e.removed = true;
+    Compact();
+}
+
+void CameraRenderEvent::Compact() {
+    if (invoking == 0)
+        entries.erase(std::remove_if(entries.begin(), entries.end(), [](const Entry& e) { return e.removed; }),
+                      entries.end());
+}
+
+void CameraRenderEvent::RemoveAll(const void* owner) {
+    if (!owner) return;
+    for (Entry& e : entries)
+        if (e.owner == owner) e.removed = true;
+    Compact();
+}
+
+std::size_t CameraRenderEvent::Count() const {
+    return static_cast<std::size_t>(
+        std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return !e.removed; }));
+}
+
+void CameraRenderEvent::Clear() {
+    for (Entry& e : entries)
+        e.removed = true;
+    Compact();
+}
+
+void CameraRenderEvent::Invoke(Camera* camera) {
+    ++invoking;
+    const std::size_t n = entries.size();
+    try {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (entries[i].removed) continue;
+            std::shared_ptr<Handler> h = entries[i].handler;  // the entry may move if a handler subscribes
+            (*h)(camera);
+        }
+    } catch (...) {
+        --invoking;
+        throw;
+    }
+    --invoking;
+    Compact();
+}
+
+void RenderPipelineManager::RenderCamera(Camera* camera) {
+    Camera* previous = Camera::current;
+    Camera::current = camera;
+    beginCameraRendering.Invoke(camera);
+    if (camera->IsAlive()) {
+        if (camera->targetTexture) camera->targetTexture->MarkDrawn();
+        if (backend) backend->DrawCamera(*camera);
+        ++renderedCameras;
+        endCameraRendering.Invoke(camera);
+    }
+    Camera::current = previous;
+}
+
+void RenderPipelineManager::RenderSingleCamera(Camera* camera) {
+    if (camera && camera->IsAlive()) RenderCamera(camera);
+}
+
+void RenderPipelineManager::RenderFrame() {
+    // A snapshot: callbacks may enable, disable or destroy cameras.
+    frameCameras.clear();
+    for (Camera* c : Camera::enabledCameras)
+        if (c->renderType == CameraRenderType::Base) frameCameras.emplace_back(c);
+    std::stable_sort(frameCameras.begin(), frameCameras.end(),
+                     [](const ObjectRef<Camera>& a, const ObjectRef<Camera>& b) { return a->depth < b->depth; });
+    for (std::size_t i = 0; i < frameCameras.size(); ++i) {
+        Camera* base = frameCameras[i].Get();
+        if (!base || !base->IsActiveAndEnabled()) continue;
+        RenderCamera(base);
+        if (!base->IsAlive()) continue;
+        for (std::size_t k = 0; k < base->cameraStack.size(); ++k) {
+            Camera* overlay = base->cameraStack[k].Get();
+            if (overlay && overlay->IsActiveAndEnabled() && overlay->renderType == CameraRenderType::Overlay)
+                RenderCamera(overlay);
+            if (!base->IsAlive()) break;
+        }
+    }
+    frameCameras.clear();
+}
+
+void RenderPipelineManager::ResetForTests() {
+    beginCameraRendering.Clear();
+    endCameraRendering.Clear();
+    renderedCameras = 0;
+    backend = nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Object.h"
+
+namespace platform {
+
+class Camera;
+
+// A list of camera callbacks. Handlers added or removed during a call take effect from the next call.
+class CameraRenderEvent {
+public:
+    using Handler = std::function<void(Camera*)>;
+    using HandlerId = std::uint64_t;
+
+    // `owner` lets a subscriber remove all of its handlers at once.
+    HandlerId Add(Handler handler, const void* owner = nullptr);
+    void Remove(HandlerId id);
+    void RemoveAll(const void* owner);
+    void Invoke(Camera* camera);
+    std::size_t Count() const;
+    void Clear();
+
+private:
+    struct Entry {
+        HandlerId id;
+        const void* owner;
+        std::shared_ptr<Handler> handler;  // shared so a call copies no closure
+        bool removed;
+    };
+    void Compact();
+    std::vector<Entry> entries;
+    HandlerId nextId = 1;
+    int invoking = 0;
+};
+
+// Draws what a camera sees once the render callbacks have run; set by a window front end, absent headless.
+class IRenderBackend {
+public:
+    virtual ~IRenderBackend() = default;
+    virtual void DrawCamera(Camera& camera) = 0;
+};
+
+// Renders every enabled camera in the loop's Render phase: base cameras by ascending depth (then enable order),
+// each followed by the enabled overlays on its stack. Every camera rendered gets beginCameraRendering before and
+// endCameraRendering after it is drawn, with or without a window.
+class RenderPipelineManager {
+public:
+    static inline CameraRenderEvent beginCameraRendering;
+    static inline CameraRenderEvent endCameraRendering;
+
+    // Renders one camera now, outside the frame's order (reflection and depth cameras); its stack is not drawn.
+    static void RenderSingleCamera(Camera* camera);
+    // One frame of rendering; run by the player loop.
+    static void RenderFrame();
+
+    static void SetBackend(IRenderBackend* b) { backend = b; }
+    // Cameras rendered so far (tests, diagnostics).
+    static std::uint64_t RenderedCameraCount() { return renderedCameras; }
+    static void ResetForTests();
+
+private:
+    static void RenderCamera(Camera* camera);
+    static inline IRenderBackend* backend = nullptr;
+    static inline std::uint64_t renderedCameras = 0;
+    static inline std::vector<ObjectRef<Camera>> frameCameras;
+};
+
+}  // namespace platform

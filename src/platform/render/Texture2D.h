@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "platform/render/Texture.h"
+
+namespace platform {
+
+enum class TextureFormat : std::uint8_t { RGBA32 = 0, RGB24 = 1, Alpha8 = 2, R8 = 3 };
+
+// An image file (".png"). The loader reads only its size from the header; a window front end decodes it later.
+class Texture2D final : public Texture {
+public:
+    Texture2D() = default;
+    Texture2D(int w, int h, TextureFormat f = TextureFormat::RGBA32) : format(f) {
+        width = w;
+        height = h;
+    }
+    TextureFormat format = TextureFormat::RGBA32;
+
+    // Width and height from a PNG header; throws AssetError naming `storePath` when it is not a PNG.
+    static std::shared_ptr<Texture2D> FromPngHeader(std::span<const std::uint8_t> bytes, const std::string& storePath);
+    static std::shared_ptr<Texture2D> LoadPng(const std::string& storePath, const std::filesystem::path& file);
+};
+
+}  // namespace platform
