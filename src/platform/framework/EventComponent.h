@@ -31,7 +31,9 @@ public:
     void FrameworkUpdate(float elapseSeconds, float realElapseSeconds) override {
         pool.Update(elapseSeconds, realElapseSeconds);
     }
-    void FrameworkShutdown() override { pool.Shutdown(); }
+    // Drops what is still queued. Handlers stay until the component goes, so subscribers that unsubscribe while
+    // the game shuts down after the framework do not fail.
+    void FrameworkShutdown() override { pool.Clear(); }
 
 private:
     EventPool<GameEventArgs> pool;
