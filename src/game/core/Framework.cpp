@@ -3,10 +3,17 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/core/entity/CustomEntityComponent.h"
+#include "game/core/entity/CustomEntityComponent.h"
 #include "game/core/procedures/CustomProcedureComponent.h"
+#include "platform/framework/EventComponent.h"
+#include "platform/framework/ResourceComponent.h"
+#include "platform/framework/SceneComponent.h"
 #include "platform/engine/Time.h"
 #include "platform/framework/BaseComponent.h"
 #include "platform/framework/GameEntry.h"
+#include "platform/framework/ResourceComponent.h"
+#include "platform/framework/SceneComponent.h"
 #include "platform/framework/SoundComponent.h"
 
 namespace game {
@@ -28,6 +35,13 @@ void Framework::Start() {
     baseComponent = GameEntry::GetComponent<platform::BaseComponent>();
     soundComponent = GameEntry::GetComponent<platform::SoundComponent>();
     procedureComponent = GameEntry::GetComponent<CustomProcedureComponent>();
+    sceneComponent = GameEntry::GetComponent<platform::SceneComponent>();
+    resourceComponent = GameEntry::GetComponent<platform::ResourceComponent>();
+    eventComponent = GameEntry::GetComponent<platform::EventComponent>();
+    entityComponent = GameEntry::GetComponent<CustomEntityComponent>();
+    resourceComponent = GameEntry::GetComponent<platform::ResourceComponent>();
+    sceneComponent = GameEntry::GetComponent<platform::SceneComponent>();
+    entityComponent = GameEntry::GetComponent<CustomEntityComponent>();
 }
 
 void Framework::OnApplicationQuit() {

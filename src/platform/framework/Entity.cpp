@@ -8,7 +8,7 @@ namespace platform {
 
 void EntityLogic::SetVisible(bool value) {
     visible = value;
-    if (gameObject() && gameObject()->ActiveSelf() != value) gameObject()->SetActive(value);
+    if (visibilitySetsActive && gameObject() && gameObject()->ActiveSelf() != value) gameObject()->SetActive(value);
 }
 
 void EntityLogic::OnInit(void*) {

@@ -27,6 +27,8 @@ public:
 
 protected:
     void SetAvailable(bool value) { available = value; }
+    // False for logics placed in a scene: their object's activity is the scene's business.
+    bool visibilitySetsActive = true;
     Entity* entity = nullptr;
     Transform* cachedTransform = nullptr;
     Transform* originalTransform = nullptr;

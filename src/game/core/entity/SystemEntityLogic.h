@@ -1,0 +1,37 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "game/core/entity/ClassFullName.h"
+#include "game/core/entity/GameEntityLogic.h"
+
+namespace game {
+
+// An entity logic of which at most one instance is shown at a time; `Get()` returns it.
+template <class T>
+class SystemEntityLogic : public GameEntityLogic {
+public:
+    static T* Get() { return current; }
+
+    void OnShow(void* userData) override {
+        GameEntityLogic::OnShow(userData);
+        if (current) throw std::runtime_error("系统单例" + ClassFullName(typeid(T)) + "已经存在");
+        current = static_cast<T*>(this);
+    }
+
+    void OnHide(bool isShutdown, void* userData) override {
+        GameEntityLogic::OnHide(isShutdown, userData);
+        if (current != static_cast<T*>(this))
+            throw std::runtime_error("系统单例" + ClassFullName(typeid(T)) + "消除的单例引用不是自己");
+        current = nullptr;
+    }
+
+    ~SystemEntityLogic() override {
+        if (current == static_cast<T*>(this)) current = nullptr;
+    }
+
+private:
+    static inline T* current = nullptr;
+};
+
+}  // namespace game

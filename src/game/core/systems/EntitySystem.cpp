@@ -1,0 +1,85 @@
+#include "game/core/systems/EntitySystem.h"
+
+#include "game/core/Framework.h"
+#include "game/core/entity/CustomEntityComponent.h"
+#include "game/core/entity/GameEntityLogic.h"
+#include "game/core/utility/AssetPathUtility.h"
+#include "platform/framework/Entity.h"
+
+namespace game {
+
+namespace {
+EntitySystem::ShowEntityCallbacks* RecordOf(void* userData) {
+    return userData ? dynamic_cast<EntitySystem::ShowEntityCallbacks*>(static_cast<platform::IReference*>(userData))
+                    : nullptr;
+}
+}  // namespace
+
+void EntitySystem::Construct() {
+    subscribedTo = Framework::EntityComponent();
+    if (!subscribedTo) return;
+    subscribedTo->onShowEntitySuccess = [this](const auto& e) { OnShowEntitySuccess(e); };
+    subscribedTo->onShowEntityFailure = [this](const auto& e) { OnShowEntityFailure(e); };
+}
+
+void EntitySystem::OnDisable() {
+    SystemBase::OnDisable();
+    if (subscribedTo && subscribedTo == Framework::EntityComponent()) {
+        subscribedTo->onShowEntitySuccess = nullptr;
+        subscribedTo->onShowEntityFailure = nullptr;
+    }
+    subscribedTo = nullptr;
+}
+
+int EntitySystem::ShowEntity(const std::string& entityAssetPath, const std::string& groupName,
+                             std::function<void(GameEntityLogic*)> onShowComplete) {
+    auto* record = platform::ReferencePool::Acquire<ShowEntityCallbacks>();
+    record->onShowComplete = std::move(onShowComplete);
+    const int id = ++entityId;
+    if (CustomEntityComponent* entities = Framework::EntityComponent()) {
+        try {
+            entities->ShowEntity(id, AssetPathUtility::GetEntityAssetPath(entityAssetPath), groupName, 1,
+                                 static_cast<platform::IReference*>(record));
+        } catch (...) {
+            platform::ReferencePool::Release(record);
+            throw;
+        }
+    } else {
+        platform::ReferencePool::Release(record);
+    }
+    return id;
+}
+
+void EntitySystem::HideEntity(int id) {
+    if (CustomEntityComponent* entities = Framework::EntityComponent()) entities->HideEntity(id);
+}
+
+void EntitySystem::HideEntity(GameEntityLogic* entity) {
+    if (!entity) return;
+    CustomEntityComponent* entities = Framework::EntityComponent();
+    if (entities && entity->GetEntity()) entities->HideEntity(entity->GetEntity());
+}
+
+bool EntitySystem::IsEntityLoading(int id) const {
+    CustomEntityComponent* entities = Framework::EntityComponent();
+    return entities && entities->IsLoadingEntity(id);
+}
+
+void EntitySystem::OnShowEntitySuccess(const platform::EntityComponent::ShowEntitySuccess& e) {
+    ShowEntityCallbacks* record = RecordOf(e.userData);
+    if (!record) return;
+    // Taken off the record first: the callback may show further entities.
+    std::function<void(GameEntityLogic*)> complete = std::move(record->onShowComplete);
+    platform::ReferencePool::Release(record);
+    if (complete) complete(e.entity ? dynamic_cast<GameEntityLogic*>(e.entity->Logic()) : nullptr);
+}
+
+void EntitySystem::OnShowEntityFailure(const platform::EntityComponent::ShowEntityFailure& e) {
+    ShowEntityCallbacks* record = RecordOf(e.userData);
+    if (!record) return;
+    std::function<void()> failure = std::move(record->onShowFailure);
+    platform::ReferencePool::Release(record);
+    if (failure) failure();
+}
+
+}  // namespace game

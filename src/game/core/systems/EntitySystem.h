@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/core/systems/SystemBase.h"
+#include "platform/framework/EntityComponent.h"
+#include "platform/framework/ReferencePool.h"
+
+namespace game {
+
+class GameEntityLogic;
+
+// Shows entities by asset path and group with a completion callback, and hides them, through the framework's
+// entity component. Entity ids run 1, 2, 3, ... and are never reused.
+class EntitySystem final : public SystemWithId<EntitySystem> {
+public:
+    class ShowEntityCallbacks final : public platform::IReference {
+    public:
+        std::function<void(GameEntityLogic*)> onShowComplete;
+        std::function<void()> onShowFailure;
+        void Clear() override {
+            onShowComplete = nullptr;
+            onShowFailure = nullptr;
+        }
+    };
+
+    void Construct();
+    void OnDisable() override;
+
+    int ShowEntity(const std::string& entityAssetPath, const std::string& groupName,
+                   std::function<void(GameEntityLogic*)> onShowComplete);
+    void HideEntity(int entityId);
+    void HideEntity(GameEntityLogic* entity);
+    bool IsEntityLoading(int entityId) const;
+
+private:
+    void OnShowEntitySuccess(const platform::EntityComponent::ShowEntitySuccess& e);
+    void OnShowEntityFailure(const platform::EntityComponent::ShowEntityFailure& e);
+
+    int entityId = 0;
+    platform::EntityComponent* subscribedTo = nullptr;
+};
+
+}  // namespace game
