@@ -4,7 +4,6 @@
 #include <string>
 
 #include "game/core/entity/CustomEntityComponent.h"
-#include "game/core/entity/CustomEntityComponent.h"
 #include "game/core/procedures/CustomProcedureComponent.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/ResourceComponent.h"
@@ -12,8 +11,6 @@
 #include "platform/engine/Time.h"
 #include "platform/framework/BaseComponent.h"
 #include "platform/framework/GameEntry.h"
-#include "platform/framework/ResourceComponent.h"
-#include "platform/framework/SceneComponent.h"
 #include "platform/framework/SoundComponent.h"
 
 namespace game {
@@ -38,9 +35,6 @@ void Framework::Start() {
     sceneComponent = GameEntry::GetComponent<platform::SceneComponent>();
     resourceComponent = GameEntry::GetComponent<platform::ResourceComponent>();
     eventComponent = GameEntry::GetComponent<platform::EventComponent>();
-    entityComponent = GameEntry::GetComponent<CustomEntityComponent>();
-    resourceComponent = GameEntry::GetComponent<platform::ResourceComponent>();
-    sceneComponent = GameEntry::GetComponent<platform::SceneComponent>();
     entityComponent = GameEntry::GetComponent<CustomEntityComponent>();
 }
 
