@@ -61,6 +61,26 @@ TEST(EventHandlerTest, IdentityIsTargetAndMethod) {
     EXPECT_FALSE(static_cast<bool>(EventHandler()));
 }
 
+int freeCalls = 0;
+void CountCall(void*, const GameEventArgs&) {
+    ++freeCalls;
+}
+
+TEST(EventHandlerTest, FreeFunctionsAndNamedCallablesSubscribeAndUnsubscribe) {
+    EventPool<GameEventArgs> pool(EventPoolMode::AllowNoHandler | EventPoolMode::AllowMultiHandler);
+    int lambdaCalls = 0;
+    auto onPing = [&](void*, const GameEventArgs&) { ++lambdaCalls; };
+    pool.Subscribe(1, EventHandler::Bind<&CountCall>());
+    pool.Subscribe(1, EventHandler::Of(onPing));
+    EXPECT_TRUE(pool.Check(1, EventHandler::Bind<&CountCall>()));
+    pool.FireNow(nullptr, Ping::Create(1, "x"));
+    pool.Unsubscribe(1, EventHandler::Bind<&CountCall>());
+    pool.Unsubscribe(1, EventHandler::Of(onPing));
+    pool.FireNow(nullptr, Ping::Create(1, "y"));
+    EXPECT_EQ(freeCalls, 1);
+    EXPECT_EQ(lambdaCalls, 1);
+}
+
 TEST_F(EventPoolTest, HandlersRunInSubscriptionOrderAndSkipOneUnsubscribedMeanwhile) {
     pool.Subscribe(1, a.Handler());
     pool.Subscribe(1, b.Handler());
