@@ -122,6 +122,27 @@ TEST_F(FrameworkEventsTest, EventFiredInAPhysicsStepArrivesInThatFrame) {
     EXPECT_EQ(delivered, (std::vector<Delivery>{{7, firedIn}}));
 }
 
+struct FinishWatcher {
+    const OnCarReachFinishLineEventArgs* seen = nullptr;
+    CarEntity* carSeen = nullptr;
+    void OnFinish(void*, const GameEventArgs& e) {
+        seen = OnCarReachFinishLineEventArgs::From(e);
+        carSeen = seen->Car();
+    }
+};
+
+TEST_F(FrameworkEventsTest, AHandlerThatKeepsTheEventSeesItClearedAfterDelivery) {
+    FinishWatcher watcher;
+    const int id = OnCarReachFinishLineEventArgs::UniqueId();
+    events->Subscribe(id, EventHandler::Bind<&FinishWatcher::OnFinish>(&watcher));
+    events->Fire(this, OnCarReachFinishLineEventArgs::Create(Fake<CarEntity>(64)));
+    engine.RunFrame();
+    events->Unsubscribe(id, EventHandler::Bind<&FinishWatcher::OnFinish>(&watcher));
+    ASSERT_NE(watcher.seen, nullptr);
+    EXPECT_EQ(watcher.carSeen, Fake<CarEntity>(64));
+    EXPECT_EQ(watcher.seen->Car(), nullptr);
+}
+
 TEST_F(FrameworkEventsTest, FireNowDeliversInsideTheCall) {
     events->FireNow(this, OnCoinCountChangedEventArgs::Create(5));
     EXPECT_EQ(delivered.size(), 1u);
