@@ -898,7 +898,8 @@ int StringExtensions::GetByteSize(Text val, TextEncoding encoding) {
             return static_cast<int>(Utf16Text::CodePoints(*val).size()) * 4;
         case TextEncoding::ASCII:
         case TextEncoding::Latin1:
-            return Units(*val);  // one byte per unit; unmappable characters become "?"
+            // One byte per character; an unmappable one (a surrogate pair too) becomes one "?".
+            return static_cast<int>(Utf16Text::CodePoints(*val).size());
     }
     throw std::out_of_range("encoding");
 }

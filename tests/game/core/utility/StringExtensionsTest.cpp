@@ -166,6 +166,8 @@ TEST(StringExtensionsTest, PatternsAndQueries) {
     EXPECT_FALSE(S::IsDateTime("2026-12-26", "yyyy-MM-dd HH"));
     EXPECT_EQ(S::GetByteSize("é😀", TextEncoding::UTF8), 6);
     EXPECT_EQ(S::GetByteSize("é😀", TextEncoding::Unicode), 6);
+    EXPECT_EQ(S::GetByteSize("é😀", TextEncoding::ASCII), 2);
+    EXPECT_EQ(S::GetByteSize("é😀", TextEncoding::UTF32), 8);
     EXPECT_THROW(S::GetByteSize(std::nullopt, TextEncoding::UTF8), ArgumentNullException);
 }
 
