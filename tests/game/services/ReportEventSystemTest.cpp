@@ -9,6 +9,7 @@
 
 #include "ServicesTestSupport.h"
 #include "game/core/systems/GameLogicException.h"
+#include "game/data/GameDataSystem.h"
 #include "game/data/tables/LevelTable.h"
 #include "game/data/tables/ReportEventTokenTable.h"
 #include "game/services/ads/RewardAdLocate.h"
@@ -295,6 +296,14 @@ TEST_F(ReportEventSystemTest, GuardsSendNothing) {
     } catch (const GameLogicException& e) {
         EXPECT_STREQ(e.what(), "ReportEventSystem 需要 GameDataSystem");
     }
+    EXPECT_TRUE(AnalyticsLines().empty());
+}
+
+TEST_F(ReportEventSystemTest, WithoutATestSourceProgressComesFromGameDataSystem) {
+    ReportProgress::SetSource(nullptr);
+    ASSERT_EQ(GameDataSystem::Get(), nullptr);
+    EXPECT_EQ(ReportProgress::Current(), nullptr);
+    EXPECT_THROW(system->ReportClickGarageEntranceButton(), GameLogicException);
     EXPECT_TRUE(AnalyticsLines().empty());
 }
 

@@ -5,8 +5,7 @@
 
 namespace game {
 
-// The player's progress as the analytics reports read it. GameDataSystem answers these; until it is registered
-// as the source, reports find no progress and refuse to send.
+// The player's progress as the analytics reports read it: GameDataSystem's, unless a test puts another source.
 class IReportProgress {
 public:
     virtual ~IReportProgress() = default;
@@ -25,10 +24,12 @@ class ReportProgress {
 public:
     using Source = std::function<const IReportProgress*()>;
     // The progress of the running game, or null when there is none.
-    static const IReportProgress* Current() { return source() ? source()() : nullptr; }
+    static const IReportProgress* Current() { return source() ? source()() : FromGameDataSystem(); }
+    // A null source goes back to GameDataSystem.
     static void SetSource(Source s) { source() = std::move(s); }
 
 private:
+    static const IReportProgress* FromGameDataSystem();
     static Source& source() {
         static Source s;
         return s;
