@@ -64,10 +64,11 @@ std::shared_ptr<Asset> ReadDataAsset(const std::string& storePath, const std::fi
     if (!fields.is_object()) throw AssetError(storePath + ": \"fields\" must be an object");
     try {
         asset->Deserialize(fields, storePath);
-    } catch (const AssetError&) {
-        throw;
     } catch (const std::exception& e) {
-        throw AssetError(storePath + ": " + e.what());
+        // A failing reference names its own file; say which asset referred to it.
+        const std::string message = e.what();
+        if (message.starts_with(storePath + ":")) throw;
+        throw AssetError(storePath + ": " + message);
     }
     return asset;
 }

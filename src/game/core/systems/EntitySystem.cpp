@@ -38,8 +38,9 @@ int EntitySystem::ShowEntity(const std::string& entityAssetPath, const std::stri
     const int id = ++entityId;
     if (CustomEntityComponent* entities = Framework::EntityComponent()) {
         try {
-            entities->ShowEntity(id, AssetPathUtility::GetEntityAssetPath(entityAssetPath), groupName, 1,
-                                 static_cast<platform::IReference*>(record));
+            // Built in a kept buffer: a pooled show allocates nothing.
+            AssetPathUtility::GetEntityAssetPath(entityAssetPath, assetPathBuffer);
+            entities->ShowEntity(id, assetPathBuffer, groupName, 1, static_cast<platform::IReference*>(record));
         } catch (...) {
             platform::ReferencePool::Release(record);
             throw;

@@ -39,6 +39,7 @@ private:
     void OnShowEntityFailure(const platform::EntityComponent::ShowEntityFailure& e);
 
     int entityId = 0;
+    std::string assetPathBuffer;
     platform::EntityComponent* subscribedTo = nullptr;
 };
 

@@ -15,7 +15,13 @@ public:
         return "Assets/Game/Scene/" + relativePath + SceneExtension;
     }
     static std::string GetEntityAssetPath(const std::string& relativePath) {
-        return "Assets/Game/Entity/" + relativePath + TemplateExtension;
+        std::string path;
+        GetEntityAssetPath(relativePath, path);
+        return path;
+    }
+    // The same into a kept buffer (entity shows allocate nothing once it has grown).
+    static void GetEntityAssetPath(const std::string& relativePath, std::string& out) {
+        out.assign("Assets/Game/Entity/").append(relativePath).append(TemplateExtension);
     }
     static std::string GetFormAssetPath(const std::string& relativePath) {
         return "Assets/Game/UI/Form/" + relativePath + TemplateExtension;

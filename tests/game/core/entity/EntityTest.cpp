@@ -6,6 +6,7 @@
 #include "game/core/entity/EntityComponentBase.h"
 #include "game/core/entity/EntityGroupName.h"
 #include "game/core/entity/GameEntityLogic.h"
+#include "game/core/entity/MonoEntity.h"
 #include "game/core/entity/SpecificEntityComponentBase.h"
 #include "game/core/entity/SystemEntityLogic.h"
 #include "game/core/events/OnCarJumpInnerEventArgs.h"
@@ -34,6 +35,16 @@ public:
     bool NeedEntityComponent() const override { return false; }
 };
 
+class TestMonoEntity : public MonoEntity {
+public:
+    int inits = 0, componentInits = 0;
+    void OnInit(void* userData) override {
+        MonoEntity::OnInit(userData);
+        ++inits;
+    }
+    void OnComponentsInit() override;
+};
+
 class TestSingletonLogic : public SystemEntityLogic<TestSingletonLogic> {};
 
 // A component recording its calls; `P` is its priority and, with `Family`, its id.
@@ -60,6 +71,20 @@ public:
     bool late;
     std::function<void()> onUpdate;
 };
+
+class MonoProbe : public EntityComponentWithId<MonoProbe, SpecificEntityComponentBase<TestMonoEntity>> {
+public:
+    void OnComponentDetach() override {
+        EntityComponentBase::OnComponentDetach();
+        calls.push_back("mono.detach");
+    }
+    void OnEntityUpdate(float, float) override { calls.push_back("mono"); }
+};
+
+void TestMonoEntity::OnComponentsInit() {
+    ++componentInits;
+    AddComponent(std::make_shared<MonoProbe>());
+}
 
 class EntityTest : public ::testing::Test {
 protected:
@@ -283,6 +308,27 @@ TEST_F(EntityTest, OnlyOneSystemEntityInstanceMayBeShown) {
     }
     first->OnHide(false, nullptr);
     EXPECT_EQ(TestSingletonLogic::Get(), nullptr);
+}
+
+TEST_F(EntityTest, SceneEntitiesShowOnTheirFirstUpdateAndHideWhenDeactivated) {
+    platform::GameObject* go = platform::GameObject::Create("Turntable");
+    auto* mono = go->AddComponent<TestMonoEntity>();
+    EXPECT_EQ(mono->inits, 0);
+    calls.clear();
+    h.engine.RunFrame();  // init, show, components set up
+    EXPECT_EQ(mono->inits, 1);
+    EXPECT_EQ(mono->componentInits, 1);
+    EXPECT_TRUE(mono->Available());
+    h.engine.RunFrames(2);  // admitted, then updated
+    EXPECT_EQ(calls, std::vector<std::string>{"mono"});
+    go->SetActive(false);
+    EXPECT_FALSE(mono->Available());
+    EXPECT_EQ(calls.back(), "mono.detach");
+    go->SetActive(true);
+    EXPECT_TRUE(go->ActiveInHierarchy());
+    h.engine.RunFrame();
+    EXPECT_EQ(mono->inits, 1);
+    EXPECT_EQ(mono->componentInits, 2);
 }
 
 TEST_F(EntityTest, GroupsReleaseUnusedInstancesByTheirRules) {
