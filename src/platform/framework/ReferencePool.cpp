@@ -79,7 +79,11 @@ detail::ReferenceCollection& ReferencePool::Find(std::type_index type) {
 
 void ReferencePool::Release(IReference* reference) {
     if (!reference) return;
+    // A second release is ignored: the object must not reach two later users. (It often happens on a cleanup
+    // path, where throwing would hide the error being cleaned up after.)
+    if (reference->inPool) return;
     detail::ReferenceCollection& c = Find(typeid(*reference));
+    reference->inPool = true;
     reference->Clear();
     c.Put(reference);
 }

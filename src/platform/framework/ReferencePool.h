@@ -14,6 +14,10 @@ class IReference {
 public:
     virtual ~IReference() = default;
     virtual void Clear() = 0;
+
+private:
+    friend class ReferencePool;
+    bool inPool = false;  // released and not acquired since
 };
 
 namespace detail {
@@ -46,11 +50,14 @@ public:
     template <typename T>
     static T* Acquire() {
         static_assert(std::is_base_of_v<IReference, T>, "pooled classes derive from IReference");
-        if (IReference* r = CollectionOf<T>().Take()) return static_cast<T*>(r);
-        return new T();
+        IReference* r = CollectionOf<T>().Take();
+        if (!r) r = new T();
+        r->inPool = false;
+        return static_cast<T*>(r);
     }
 
-    // Clears the object and returns it to the free list of its run-time class. Null is ignored.
+    // Clears the object and returns it to the free list of its run-time class. Null and an object already
+    // released are ignored.
     static void Release(IReference* reference);
     // Frees an acquired object without returning it to its pool (an event dropped undelivered).
     static void Discard(IReference* reference);

@@ -262,6 +262,14 @@ TEST(ReferencePoolTest, ReleaseClearsAndTheLastReleasedIsTakenFirst) {
     ReferencePool::Release(first);
     ReferencePool::Release(second);
     ReferencePool::Release(nullptr);
+    ReferencePool::Release(first);  // again: ignored
+    EXPECT_EQ(ReferencePool::Acquire<Ping>(), second);
+    EXPECT_EQ(ReferencePool::Acquire<Ping>(), first);
+    Ping* third = ReferencePool::Acquire<Ping>();
+    EXPECT_NE(third, first);  // not handed out twice
+    ReferencePool::Release(first);
+    ReferencePool::Release(second);
+    ReferencePool::Release(third);
 }
 
 }  // namespace
