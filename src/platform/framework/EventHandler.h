@@ -17,7 +17,8 @@ public:
 
     BasicEventHandler() = default;
 
-    // A member function `void Method(void* sender, const T& e)` (const or not) on `object`.
+    // A member function `void Method(void* sender, const T& e)` (const or not) on `object`. Bind through the same
+    // pointer type each time (subscribe and unsubscribe), or the two handlers differ.
     template <auto Method, typename Class>
     static BasicEventHandler Bind(Class* object) {
         return BasicEventHandler(const_cast<std::remove_const_t<Class>*>(object), &MemberThunk<Method, Class>);
