@@ -17,11 +17,13 @@ public:
 
     BasicEventHandler() = default;
 
-    // A member function `void Method(void* sender, const T& e)` (const or not) on `object`. Bind through the same
-    // pointer type each time (subscribe and unsubscribe), or the two handlers differ.
+    // A member function `void Method(void* sender, const T& e)` (const or not) on `object`; the same whether the
+    // object is given through its own class or a derived one.
     template <auto Method, typename Class>
     static BasicEventHandler Bind(Class* object) {
-        return BasicEventHandler(const_cast<std::remove_const_t<Class>*>(object), &MemberThunk<Method, Class>);
+        using Owner = typename MemberOf<decltype(Method)>::Class;
+        Owner* owner = const_cast<std::remove_const_t<Class>*>(object);
+        return BasicEventHandler(owner, &MemberThunk<Method, Owner>);
     }
     // A free or static function `void Function(void* sender, const T& e)`.
     template <auto Function>
@@ -42,6 +44,17 @@ public:
     void* Target() const { return target; }
 
 private:
+    template <typename M>
+    struct MemberOf;
+    template <typename C, typename R, typename... A>
+    struct MemberOf<R (C::*)(A...)> {
+        using Class = C;
+    };
+    template <typename C, typename R, typename... A>
+    struct MemberOf<R (C::*)(A...) const> {
+        using Class = C;
+    };
+
     BasicEventHandler(void* t, Thunk f) : target(t), thunk(f) {}
 
     template <auto Method, typename Class>

@@ -52,9 +52,18 @@ protected:
     Listener a{"a", &log, {}}, b{"b", &log, {}}, c{"c", &log, {}};
 };
 
+struct Tagged {
+    int tag = 0;
+};
+// The listener is not the first base: its address differs from the object's.
+struct Derived : Tagged, Listener {};
+
 TEST(EventHandlerTest, IdentityIsTargetAndMethod) {
     std::vector<std::string> log;
     Listener x{"x", &log, {}}, y{"y", &log, {}};
+    Derived d;
+    Listener* asBase = &d;
+    EXPECT_EQ(EventHandler::Bind<&Listener::On>(&d), EventHandler::Bind<&Listener::On>(asBase));
     EXPECT_EQ(EventHandler::Bind<&Listener::On>(&x), EventHandler::Bind<&Listener::On>(&x));
     EXPECT_FALSE(EventHandler::Bind<&Listener::On>(&x) == EventHandler::Bind<&Listener::On>(&y));
     EXPECT_FALSE(EventHandler() == EventHandler::Bind<&Listener::On>(&x));
