@@ -3,6 +3,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/RoutineRunner.h"
 #include "platform/engine/Time.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/services/LocalServices.h"
 #include "platform/tasks/AsyncRunner.h"
 
@@ -10,7 +11,7 @@ namespace platform {
 
 // Platform modules driven by the loop; each is created with the engine and hooks itself into its phase.
 struct Engine::Modules {
-    explicit Modules(PlayerLoop& loop) {
+    explicit Modules(PlayerLoop& loop) : physics(&loop) {
         // Outside services answer after this frame's input, before the async continuations see the answers.
         loop.AddHook(LoopPhase::Input, 100, [this] { services.Update(); });
         loop.AddHook(LoopPhase::AsyncRunner, 0, [this] { async.Update(); });
@@ -21,6 +22,7 @@ struct Engine::Modules {
     AsyncRunner async;
     LocalServices services;
     RoutineRunner routines;
+    PhysicsWorld physics;
 };
 
 Engine::Engine(EngineOptions opts) : previous(current), options(opts) {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/physics/Collider.h"
+
+class btTriangleIndexVertexArray;
+
+namespace platform {
+
+// A collider of a triangle mesh: convex (a hull of the vertices, may move with a dynamic body) or not (the exact
+// triangles, for static or kinematic geometry).
+class MeshCollider : public Collider {
+public:
+    MeshCollider();
+    ~MeshCollider() override;
+
+    bool Convex() const { return convex; }
+    void SetConvex(bool value);
+    // Vertices in the object's local space; `triangles` holds three vertex indices per triangle. Rebuilds the shape.
+    void SetMesh(std::vector<Vector3> vertices, std::vector<int> triangles);
+    const std::vector<Vector3>& Vertices() const { return vertices; }
+    const std::vector<int>& Triangles() const { return triangles; }
+
+protected:
+    std::unique_ptr<btCollisionShape> BuildShape() const override;
+    bool Standalone() const override { return IsTrigger() || !convex; }
+
+private:
+    bool convex = false;
+    std::vector<Vector3> vertices;
+    std::vector<int> triangles;
+    // Bullet keeps pointers into the mesh data; held here with the shape that uses it.
+    mutable std::unique_ptr<btTriangleIndexVertexArray> meshInterface;
+    mutable std::unique_ptr<btCollisionShape> unscaledMesh;
+};
+
+}  // namespace platform

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <limits>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Vector3.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/RaycastHit.h"
+
+namespace platform {
+
+class Collider;
+
+// Static access to the running physics world (PhysicsWorld::Current()). Queries sync pending transform writes
+// first (auto-sync), take caller-owned arrays for their results and order hits by distance, then by registration.
+// Lengths beyond PhysicsWorld::kMaxCastDistance (including infinity) are clamped to it.
+class Physics {
+public:
+    static constexpr int AllLayers = -1;
+    static constexpr int DefaultRaycastLayers = ~(1 << 2);  // all but "Ignore Raycast"
+    static constexpr float Infinity = std::numeric_limits<float>::infinity();
+
+    static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = Infinity,
+                        int layerMask = DefaultRaycastLayers, QueryTriggerInteraction qti = {});
+    static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = Infinity,
+                        int layerMask = DefaultRaycastLayers, QueryTriggerInteraction qti = {});
+    static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Infinity,
+                                              int layerMask = DefaultRaycastLayers, QueryTriggerInteraction qti = {});
+    static int RaycastNonAlloc(Vector3 origin, Vector3 direction, std::span<RaycastHit> results,
+                               float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
+                               QueryTriggerInteraction qti = {});
+    static bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
+                           float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
+                           QueryTriggerInteraction qti = {});
+    static int SphereCastNonAlloc(Vector3 origin, float radius, Vector3 direction, std::span<RaycastHit> results,
+                                  float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
+                                  QueryTriggerInteraction qti = {});
+    static bool BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, RaycastHit& hit,
+                        Quaternion orientation = Quaternion::identity(), float maxDistance = Infinity,
+                        int layerMask = DefaultRaycastLayers, QueryTriggerInteraction qti = {});
+    static int BoxCastNonAlloc(Vector3 center, Vector3 halfExtents, Vector3 direction, std::span<RaycastHit> results,
+                               Quaternion orientation = Quaternion::identity(), float maxDistance = Infinity,
+                               int layerMask = DefaultRaycastLayers, QueryTriggerInteraction qti = {});
+    static int OverlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::span<Collider*> results,
+                                  Quaternion orientation = Quaternion::identity(), int layerMask = AllLayers,
+                                  QueryTriggerInteraction qti = {});
+    static int OverlapSphereNonAlloc(Vector3 position, float radius, std::span<Collider*> results,
+                                     int layerMask = AllLayers, QueryTriggerInteraction qti = {});
+    static std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents,
+                                             Quaternion orientation = Quaternion::identity(), int layerMask = AllLayers,
+                                             QueryTriggerInteraction qti = {});
+    static std::vector<Collider*> OverlapSphere(Vector3 position, float radius, int layerMask = AllLayers,
+                                                QueryTriggerInteraction qti = {});
+
+    static Vector3 Gravity();
+    static void SetGravity(Vector3 value);
+    static bool AutoSyncTransforms();
+    static void SetAutoSyncTransforms(bool value);
+    static bool QueriesHitTriggers();
+    static void SetQueriesHitTriggers(bool value);
+    static void SyncTransforms();
+    static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int layer1, int layer2);
+    // Loads "ProjectSettings/Physics.json" (path given by the caller) into the running world.
+    static void LoadSettings(const std::string& path);
+};
+
+// Layer names and masks from the physics settings.
+class LayerMask {
+public:
+    static int NameToLayer(const std::string& name);  // -1 when unknown
+    static std::string LayerToName(int layer);        // "" when unnamed
+    static int GetMask(std::initializer_list<std::string> names);
+};
+
+}  // namespace platform

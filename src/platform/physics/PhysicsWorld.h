@@ -1,0 +1,176 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/engine/PlayerLoop.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Vector3.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/PhysicsSettings.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/RaycastHit.h"
+
+class btCollisionObject;
+class btCollisionShape;
+class btConvexShape;
+class btDiscreteDynamicsWorld;
+
+namespace platform {
+
+class Collider;
+class Rigidbody;
+class WheelCollider;
+
+// The one physics world of a running game, made by the Engine. Each fixed step: moved transforms are synced in
+// (before the behaviours' FixedUpdate and again after it), then wheel colliders, buffered forces and velocity
+// changes, one Bullet step of the fixed delta, poses written back, then collision and trigger callbacks.
+class PhysicsWorld {
+public:
+    explicit PhysicsWorld(PlayerLoop* loop = nullptr);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    static PhysicsWorld* Current() { return current; }
+
+    const PhysicsSettings& Settings() const { return settings; }
+    void ApplySettings(const PhysicsSettings& s);
+    Vector3 Gravity() const { return settings.gravity; }
+    void SetGravity(Vector3 g);
+    void SetLayersCollide(int a, int b, bool collide);
+    bool autoSyncTransforms = true;
+    bool queriesHitTriggers = true;
+
+    // Pushes transform writes (pose, scale, layer, parent) and pending registrations into the physics world.
+    void SyncTransforms();
+    // One fixed step after the behaviours' FixedUpdate: wheels, forces, simulation, write-back, callbacks.
+    void Step(float dt);
+
+    // Queries. Results are ordered by distance, then by registration order; `out` is caller-owned.
+    bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
+                 QueryTriggerInteraction qti);
+    int RaycastAll(Vector3 origin, Vector3 direction, std::span<RaycastHit> out, float maxDistance, int layerMask,
+                   QueryTriggerInteraction qti);
+    bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
+                    QueryTriggerInteraction qti);
+    int SphereCastAll(Vector3 origin, float radius, Vector3 direction, std::span<RaycastHit> out, float maxDistance,
+                      int layerMask, QueryTriggerInteraction qti);
+    bool BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, RaycastHit& hit, Quaternion orientation,
+                 float maxDistance, int layerMask, QueryTriggerInteraction qti);
+    int BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direction, std::span<RaycastHit> out,
+                   Quaternion orientation, float maxDistance, int layerMask, QueryTriggerInteraction qti);
+    // Colliders overlapping the volume, in registration order.
+    int OverlapBox(Vector3 center, Vector3 halfExtents, std::span<Collider*> out, Quaternion orientation, int layerMask,
+                   QueryTriggerInteraction qti);
+    int OverlapSphere(Vector3 center, float radius, std::span<Collider*> out, int layerMask,
+                      QueryTriggerInteraction qti);
+
+    // Longest cast the world accepts; longer (or infinite) lengths are clamped to it.
+    static constexpr float kMaxCastDistance = 1.0e5f;
+
+    // Bookkeeping, for tests and benchmarks.
+    std::size_t BodyCount() const { return bodies.size(); }
+    std::size_t ContactPairCount() const { return pairs.size(); }
+    std::int64_t StepCount() const { return stepCount; }
+
+    // Registration, called by the components.
+    void AddBody(Rigidbody* body);
+    void RemoveBody(Rigidbody* body);
+    void MarkPending(Collider* collider);
+    void RemoveCollider(Collider* collider);
+    void AddWheel(WheelCollider* wheel);
+    void RemoveWheel(WheelCollider* wheel);
+    void RefreshBodyFlags(Rigidbody* body);
+    void RefreshMass(Rigidbody* body);
+    void PrepareBody(Rigidbody* body, bool fromTransform);
+    // Refreshes the mass properties and puts the body's object at (p, q).
+    void PlaceBody(Rigidbody* body, Vector3 p, Quaternion q);
+    // Colliders enabled, disabled or moved between bodies since the last step join their new home.
+    void ResolvePending();
+    // Pending registrations and transform writes reach the world (what every query does first).
+    void BeforeQuery();
+
+private:
+    friend class WheelCollider;
+    struct Pair {
+        Collider* a = nullptr;  // lower serial first
+        Collider* b = nullptr;
+        bool trigger = false;
+    };
+    struct ContactRef {
+        Collider* a;
+        Collider* b;
+        int manifold;
+        int point;
+        bool swapped;  // a is the manifold's body 1
+        bool trigger;
+    };
+    enum class EventKind : std::uint8_t {
+        CollisionEnter,
+        CollisionStay,
+        CollisionExit,
+        TriggerEnter,
+        TriggerStay,
+        TriggerExit
+    };
+    struct Event {
+        EventKind kind;
+        Collider* self;
+        Collider* other;
+        int collision;  // index into collisionPool, -1 for triggers
+    };
+
+    void Attach(Collider* c);
+    void Detach(Collider* c);
+    void AddStandalone(Collider* c);
+    void RebuildShape(Collider* c);
+    void UpdateCompoundFilter(Rigidbody* body);
+    void ReAddBody(Rigidbody* body);
+    void SyncCollider(Collider* c, bool force);
+    void SyncBody(Rigidbody* body, bool force);
+    void PlaceFollowers();
+    void ApplyPendingForces(Rigidbody* body, float dt);
+    void WriteBack();
+    void ProcessContacts();
+    void FillCollision(Collision& col, Collider* self, Collider* other, std::size_t from, std::size_t to);
+    void Dispatch(const Event& e);
+    void DropFromContacts(Collider* c);
+    bool PassesFilter(const Collider* c, int layerMask, QueryTriggerInteraction qti) const;
+    int SweepAll(btConvexShape* shape, Vector3 origin, Quaternion rotation, Vector3 direction,
+                 std::span<RaycastHit> out, float maxDistance, int layerMask, QueryTriggerInteraction qti,
+                 bool closestOnly);
+
+    static inline PhysicsWorld* current = nullptr;
+    PhysicsWorld* previous = nullptr;
+    PlayerLoop* loop = nullptr;
+    PlayerLoop::HookId preHook = 0, stepHook = 0;
+    PhysicsSettings settings;
+
+    struct Bullet;
+    std::unique_ptr<Bullet> bt;
+
+    std::vector<Rigidbody*> bodies;
+    std::vector<Collider*> colliders;  // every registered collider, by registration
+    std::vector<Collider*> pendingColliders;
+    std::vector<WheelCollider*> wheels;
+    std::uint64_t nextSerial = 1;
+    std::uint64_t syncedWriteCounter = ~0ull;
+    bool structureDirty = false;
+    std::int64_t stepCount = 0;
+
+    std::vector<ContactRef> contactRefs;
+    std::vector<Pair> pairs, previousPairs;
+    std::vector<Event> events;
+    std::vector<Collision> collisionPool;
+    std::size_t collisionsUsed = 0;
+    std::size_t dispatchIndex = 0;
+    bool dispatching = false;
+
+    std::vector<RaycastHit> hitScratch;
+    std::vector<Collider*> overlapScratch;
+};
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/physics/Collider.h"
+
+namespace platform {
+
+class SphereCollider : public Collider {
+public:
+    Vector3 ClosestPoint(Vector3 position) const override;
+    float Radius() const { return radius; }
+    void SetRadius(float value);
+
+protected:
+    std::unique_ptr<btCollisionShape> BuildShape() const override;
+    Vector3 ShapeScaling(Vector3 lossyScale) const override;
+
+private:
+    float radius = 0.5f;
+};
+
+}  // namespace platform
