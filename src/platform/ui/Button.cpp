@@ -1,0 +1,13 @@
+#include "platform/ui/Button.h"
+
+#include "platform/ui/PointerEventData.h"
+
+namespace platform {
+
+void Button::OnPointerClick(PointerEventData& eventData) {
+    if (eventData.button != PointerEventData::InputButton::Left) return;
+    if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    onClick.Invoke();
+}
+
+}  // namespace platform

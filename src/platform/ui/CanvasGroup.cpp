@@ -1,0 +1,54 @@
+#include "platform/ui/CanvasGroup.h"
+
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+
+namespace platform {
+
+namespace {
+template <typename Fn>
+void ForEachGroup(const GameObject* object, Fn&& fn) {
+    std::vector<CanvasGroup*> groups;
+    for (const GameObject* go = object; go; go = go->Parent()) {
+        groups.clear();
+        go->GetComponents<CanvasGroup>(groups);
+        bool stop = false;
+        for (CanvasGroup* g : groups) {
+            if (!g->IsActiveAndEnabled()) continue;
+            if (!fn(*g)) return;
+            if (g->ignoreParentGroups) stop = true;
+        }
+        if (stop) return;
+    }
+}
+}  // namespace
+
+float CanvasGroup::GroupAlpha(const GameObject* object) {
+    float a = 1.0f;
+    ForEachGroup(object, [&](CanvasGroup& g) {
+        a *= Mathf::Clamp01(g.alpha);
+        return true;
+    });
+    return a;
+}
+
+bool CanvasGroup::GroupsBlockRaycasts(const GameObject* object) {
+    bool blocks = true;
+    ForEachGroup(object, [&](CanvasGroup& g) {
+        if (!g.blocksRaycasts) blocks = false;
+        return blocks;
+    });
+    return blocks;
+}
+
+bool CanvasGroup::GroupsAllowInteraction(const GameObject* object) {
+    bool allow = true;
+    ForEachGroup(object, [&](CanvasGroup& g) {
+        if (!g.interactable) allow = false;
+        return allow;
+    });
+    return allow;
+}
+
+}  // namespace platform

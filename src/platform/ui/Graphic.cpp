@@ -1,0 +1,33 @@
+#include "platform/ui/Graphic.h"
+
+#include <algorithm>
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace platform {
+
+Canvas* Graphic::GetCanvas() const {
+    for (GameObject* go = gameObject(); go; go = go->Parent())
+        if (auto* c = go->GetComponent<Canvas>(); c && c->Enabled()) return c;
+    return nullptr;
+}
+
+RectTransform* Graphic::GetRectTransform() const {
+    return GetComponent<RectTransform>();
+}
+
+void Graphic::OnEnable() {
+    if (std::find(active.begin(), active.end(), this) == active.end()) active.push_back(this);
+}
+
+void Graphic::OnDisable() {
+    active.erase(std::remove(active.begin(), active.end(), this), active.end());
+}
+
+void Graphic::OnDestroy() {
+    OnDisable();
+}
+
+}  // namespace platform

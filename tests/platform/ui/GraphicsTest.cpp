@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+
+#include "UITestScene.h"
+#include "platform/assets/AssetError.h"
+#include "platform/assets/AssetStore.h"
+#include "platform/assets/ComponentRegistry.h"
+#include "platform/assets/ObjectTemplate.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RegisterUIComponents.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIRaycaster.h"
+
+using namespace platform;
+using namespace platform::test;
+
+namespace {
+
+TEST(ImageTest, FillAmountRoundTripsAndClamps) {
+    UIScene ui;
+    Image* image = ui.MakeImage("Bar", ui.MakeCanvas("Form", 0)->gameObject(), {540, 960});
+    image->SetType(Image::Type::Filled);
+    image->SetFillMethod(Image::FillMethod::Horizontal);
+    for (auto [in, out] : {std::pair{0.37f, 0.37f}, {0.0f, 0.0f}, {1.0f, 1.0f}, {1.5f, 1.0f}, {-0.2f, 0.0f}}) {
+        image->SetFillAmount(in);
+        EXPECT_FLOAT_EQ(image->FillAmount(), out) << in;
+    }
+}
+
+TEST(TextTest, PlainTextDropsTheMarkupTheFormsUse) {
+    struct Case {
+        const char* markup;
+        const char* plain;
+    } cases[] = {
+        {"LEVEL 5\nRACE FINALE", "LEVEL 5\nRACE FINALE"},
+        {"<color=#ffcc00>+500</color> coins", "+500 coins"},
+        {"<size=60><b>GO!</b></size>", "GO!"},
+        {"<b>a<color=#00FF00AA>b</color></b>c", "abc"},
+        {"1 < 2 and </b> stays", "1 < 2 and </b> stays"},
+        {"<color=red>x</color>", "<color=red>x</color>"},  // only hex colours are markup
+        {"<size=abc>y", "<size=abc>y"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RichText::Strip(c.markup), c.plain) << c.markup;
+
+    auto runs = RichText::Parse("ab<color=#ff0000><size=40>c</size>d</color>");
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].text, "ab");
+    EXPECT_FALSE(runs[0].hasColor);
+    EXPECT_EQ(runs[1].text, "c");
+    EXPECT_EQ(runs[1].size, 40);
+    EXPECT_EQ(runs[1].color, Color::red());
+    EXPECT_EQ(runs[2].text, "d");
+    EXPECT_EQ(runs[2].size, 0);
+    EXPECT_TRUE(runs[2].hasColor);
+}
+
+class UIAssetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = std::filesystem::temp_directory_path() / ("rollout-ui-assets-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root / "Game" / "UI");
+        AssetStore::SetRoots({{root, root / "Game"}});
+        AssetStore::Clear();
+        RegisterUIComponents();
+    }
+    void TearDown() override {
+        AssetStore::Clear();
+        std::filesystem::remove_all(root);
+    }
+    void Write(const std::string& relative, const std::string& bytes) {
+        std::ofstream(root / "Game" / relative, std::ios::binary) << bytes;
+    }
+    std::filesystem::path root;
+    UIScene ui;
+};
+
+TEST_F(UIAssetTest, PngSpritesKnowTheirSizeFromTheHeader) {
+    std::string png = "\x89PNG\r\n\x1a\n";
+    png += std::string("\0\0\0\x0dIHDR", 8);
+    png += std::string("\0\0\x01\x2c", 4);  // 300
+    png += std::string("\0\0\0\x40", 4);    // 64
+    png += std::string("\x08\x06\0\0\0", 5);
+    Write("UI/Icon.png", png);
+    Write("UI/Broken.png", "not an image at all, just text");
+    auto sprite = std::dynamic_pointer_cast<Sprite>(AssetStore::Load("Assets/Game/UI/Icon.png"));
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->Width(), 300);
+    EXPECT_EQ(sprite->Height(), 64);
+    EXPECT_EQ(sprite->Name(), "Icon");
+    try {
+        AssetStore::Load("Assets/Game/UI/Broken.png");
+        FAIL() << "a broken image loaded";
+    } catch (const AssetError& e) {
+        EXPECT_STREQ(e.what(), "Assets/Game/UI/Broken.png: not a PNG image");
+    }
+}
+
+TEST_F(UIAssetTest, TemplatesBuildLaidOutTappableControls) {
+    Write("UI/Panel.prefab", R"({
+      "name": "Panel",
+      "components": [{"type": "RectTransform"}, {"type": "Canvas", "fields": {"renderMode": 1, "sortingOrder": 7}}],
+      "children": [{
+        "name": "Ok",
+        "components": [
+          {"type": "RectTransform", "fields": {"anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0],
+                                               "anchoredPosition": [-40, 60], "sizeDelta": [200, 80]}},
+          {"type": "Image", "fields": {"color": [1, 0, 0, 0.5], "type": 3, "fillAmount": 0.25}},
+          {"type": "Button", "fields": {"interactable": true}}
+        ],
+        "children": [{"name": "Label", "components": [
+          {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+          {"type": "Text", "fields": {"text": "<b>OK</b>", "raycastTarget": false}}]}]
+      }]
+    })");
+    auto tpl = std::dynamic_pointer_cast<ObjectTemplate>(AssetStore::Load("Assets/Game/UI/Panel.prefab"));
+    GameObject* panel = tpl->Instantiate();
+    GameObject* ok = panel->transform()->Find("Ok")->gameObject();
+    auto* image = ok->GetComponent<Image>();
+    EXPECT_EQ(image->GetType(), Image::Type::Filled);
+    EXPECT_FLOAT_EQ(image->FillAmount(), 0.25f);
+    EXPECT_EQ(ok->GetComponent<Button>()->TargetGraphic(), image);
+    EXPECT_EQ(panel->transform()->Find("Ok/Label")->gameObject()->GetComponent<Text>()->PlainText(), "OK");
+
+    // Bottom-right corner of the screen, 40 px in and 60 px up.
+    auto visible = UIRaycaster::VisibleTargets();
+    ASSERT_EQ(visible.size(), 1u);
+    EXPECT_EQ(visible[0].gameObject, ok);
+    EXPECT_EQ(visible[0].sortingOrder, 7);
+    EXPECT_NEAR(visible[0].screenRect.xMax(), 1040.0f, 1e-3f);
+    EXPECT_NEAR(visible[0].screenRect.yMin(), 60.0f, 1e-3f);
+    EXPECT_NEAR(visible[0].screenRect.width, 200.0f, 1e-3f);
+    int clicks = 0;
+    ok->GetComponent<Button>()->OnClick().AddListener([&] { ++clicks; });
+    ui.Tap(visible[0].screenRect.center());
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
