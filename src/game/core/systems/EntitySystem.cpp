@@ -33,8 +33,15 @@ void EntitySystem::OnDisable() {
 
 int EntitySystem::ShowEntity(const std::string& entityAssetPath, const std::string& groupName,
                              std::function<void(GameEntityLogic*)> onShowComplete) {
+    return ShowEntity(entityAssetPath, groupName, std::move(onShowComplete), nullptr);
+}
+
+int EntitySystem::ShowEntity(const std::string& entityAssetPath, const std::string& groupName,
+                             std::function<void(GameEntityLogic*)> onShowComplete,
+                             std::function<void(const std::string&)> onShowFailure) {
     auto* record = platform::ReferencePool::Acquire<ShowEntityCallbacks>();
     record->onShowComplete = std::move(onShowComplete);
+    record->onShowFailure = std::move(onShowFailure);
     const int id = ++entityId;
     if (CustomEntityComponent* entities = Framework::EntityComponent()) {
         try {
@@ -78,9 +85,9 @@ void EntitySystem::OnShowEntitySuccess(const platform::EntityComponent::ShowEnti
 void EntitySystem::OnShowEntityFailure(const platform::EntityComponent::ShowEntityFailure& e) {
     ShowEntityCallbacks* record = RecordOf(e.userData);
     if (!record) return;
-    std::function<void()> failure = std::move(record->onShowFailure);
+    std::function<void(const std::string&)> failure = std::move(record->onShowFailure);
     platform::ReferencePool::Release(record);
-    if (failure) failure();
+    if (failure) failure(e.errorMessage);
 }
 
 }  // namespace game

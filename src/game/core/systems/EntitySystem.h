@@ -18,7 +18,7 @@ public:
     class ShowEntityCallbacks final : public platform::IReference {
     public:
         std::function<void(GameEntityLogic*)> onShowComplete;
-        std::function<void()> onShowFailure;
+        std::function<void(const std::string& errorMessage)> onShowFailure;
         void Clear() override {
             onShowComplete = nullptr;
             onShowFailure = nullptr;
@@ -30,6 +30,10 @@ public:
 
     int ShowEntity(const std::string& entityAssetPath, const std::string& groupName,
                    std::function<void(GameEntityLogic*)> onShowComplete);
+    // The same, also told when the show fails (awaited shows use it).
+    int ShowEntity(const std::string& entityAssetPath, const std::string& groupName,
+                   std::function<void(GameEntityLogic*)> onShowComplete,
+                   std::function<void(const std::string&)> onShowFailure);
     void HideEntity(int entityId);
     void HideEntity(GameEntityLogic* entity);
     bool IsEntityLoading(int entityId) const;

@@ -1,5 +1,7 @@
 #include "game/core/utility/EntityUtility.h"
 
+#include <stdexcept>
+
 #include "game/core/systems/EntitySystem.h"
 #include "platform/tasks/CompletionSource.h"
 
@@ -15,10 +17,18 @@ int EntityUtility::ShowEntity(const std::string& entityAssetPath, const std::str
 platform::Task<GameEntityLogic*> EntityUtility::ShowEntityAsync(std::string entityAssetPath, std::string groupName,
                                                                 std::function<void()> onComplete) {
     platform::CompletionSource<GameEntityLogic*> source;
-    ShowEntity(entityAssetPath, groupName, [source, onComplete](GameEntityLogic* logic) {
-        source.TrySetResult(logic);
-        if (onComplete) onComplete();
-    });
+    // A failed show ends the task with the framework's error (naming the asset) instead of leaving it waiting.
+    if (EntitySystem* system = EntitySystem::Get()) {
+        system->ShowEntity(
+            entityAssetPath, groupName,
+            [source, onComplete](GameEntityLogic* logic) {
+                source.TrySetResult(logic);
+                if (onComplete) onComplete();
+            },
+            [source](const std::string& error) {
+                source.TrySetException(std::make_exception_ptr(std::runtime_error(error)));
+            });
+    }
     platform::Task<GameEntityLogic*> shown = source.Task();
     co_return co_await shown;
 }

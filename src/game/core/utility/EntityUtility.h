@@ -15,7 +15,8 @@ public:
     // The entity's id, or -1 (nothing happens) without the entity system.
     static int ShowEntity(const std::string& entityAssetPath, const std::string& groupName,
                           std::function<void(GameEntityLogic*)> onShowComplete);
-    // Completes with the shown logic, after which `onComplete` runs (if given).
+    // Completes with the shown logic, after which `onComplete` runs (if given); a failed show (a missing or broken
+    // template) fails the task with an error naming the asset. Without the entity system it never completes.
     static platform::Task<GameEntityLogic*> ShowEntityAsync(std::string entityAssetPath, std::string groupName,
                                                             std::function<void()> onComplete = nullptr);
     static void HideEntity(int entityId);

@@ -166,6 +166,14 @@ TEST_F(EntityTest, StoppedAndFailedShowsNeverCallBack) {
     h.engine.RunFrame();
     ASSERT_TRUE(task.IsCompleted());
     EXPECT_NE(task.GetResult(), nullptr);
+    auto missing = EntityUtility::ShowEntityAsync("Missing", EntityGroupName::Car);
+    h.engine.RunFrames(2);  // the failure is announced at the update after the load
+    ASSERT_TRUE(missing.IsFaulted());
+    try {
+        missing.GetResult();
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Assets/Game/Entity/Missing.prefab"), std::string::npos) << e.what();
+    }
     EXPECT_THROW(EntityUtility::ShowEntity("TestEntity", "NoSuchGroup", nullptr), std::runtime_error);
 }
 
