@@ -32,7 +32,8 @@ public:
     // Plays a clip once over whatever plays now, at volume × volumeScale; Stop() ends these too.
     void PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale = 1.0f);
 
-    bool isPlaying() const { return playing || !oneShots.empty(); }
+    // False while paused.
+    bool isPlaying() const { return !paused && (playing || !oneShots.empty()); }
     // Seconds into the clip.
     float time() const { return playTime; }
     void SetTime(float seconds);

@@ -1,11 +1,15 @@
 #include "platform/engine/Engine.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/RoutineRunner.h"
 #include "platform/engine/Time.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RenderPipelineManager.h"
 #include "platform/services/LocalServices.h"
 #include "platform/tasks/AsyncRunner.h"
+#include "platform/tween/TweenManager.h"
 
 namespace platform {
 
@@ -18,11 +22,18 @@ struct Engine::Modules {
         loop.AddHook(LoopPhase::AfterFixedStep, 0, [this] { routines.AfterFixedStep(); });
         loop.AddHook(LoopPhase::AfterUpdate, 0, [this] { routines.AfterUpdate(); });
         loop.AddHook(LoopPhase::EndOfFrame, 0, [this] { routines.EndOfFrame(); });
+        loop.AddHook(LoopPhase::Tweens, 0, [this] { tweens.Update(); });
+        // Effects and sound advance after the late update, then every enabled camera renders.
+        loop.AddHook(LoopPhase::Render, -200,
+                     [] { ParticleSystem::SimulateAll(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
+        loop.AddHook(LoopPhase::Render, -100, [] { AudioSource::AdvanceAll(Time::UnscaledDeltaTime()); });
+        loop.AddHook(LoopPhase::Render, 0, [] { RenderPipelineManager::RenderFrame(); });
     }
     AsyncRunner async;
     LocalServices services;
     RoutineRunner routines;
     PhysicsWorld physics;
+    TweenManager tweens;
 };
 
 Engine::Engine(EngineOptions opts) : previous(current), options(opts) {

@@ -6,6 +6,7 @@
 #include "platform/assets/AssetError.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/render/Shader.h"
+#include "platform/render/Texture2D.h"
 
 namespace platform {
 
@@ -108,7 +109,15 @@ Color ReadColor(const nlohmann::json& j, const std::string& path, const std::str
 std::shared_ptr<Texture> ReadTexture(const nlohmann::json& j, const std::string& path, const std::string& field) {
     if (j.is_null()) return nullptr;
     if (!j.is_string()) Fail(path, field, "expected a texture path or null");
-    auto texture = std::dynamic_pointer_cast<Texture>(AssetStore::LoadDependency(j.get<std::string>()));
+    const std::string texturePath = j.get<std::string>();
+    std::shared_ptr<Texture> texture;
+    try {
+        texture = texturePath.ends_with(".png")
+                      ? Texture2D::Get(texturePath)
+                      : std::dynamic_pointer_cast<Texture>(AssetStore::LoadDependency(texturePath));
+    } catch (const AssetError& e) {
+        Fail(path, field, e.what());
+    }
     if (!texture) Fail(path, field, "\"" + j.get<std::string>() + "\" is not a texture");
     return texture;
 }

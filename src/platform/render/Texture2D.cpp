@@ -2,8 +2,10 @@
 
 #include <array>
 #include <fstream>
+#include <unordered_map>
 
 #include "platform/assets/AssetError.h"
+#include "platform/assets/AssetStore.h"
 
 namespace platform {
 
@@ -31,6 +33,18 @@ std::shared_ptr<Texture2D> Texture2D::LoadPng(const std::string& storePath, cons
     in.read(reinterpret_cast<char*>(header.data()), header.size());
     return FromPngHeader(std::span<const std::uint8_t>(header.data(), static_cast<std::size_t>(in.gcount())),
                          storePath);
+}
+
+std::shared_ptr<Texture2D> Texture2D::Get(const std::string& storePath) {
+    static std::unordered_map<std::string, std::weak_ptr<Texture2D>> cache;
+    if (auto it = cache.find(storePath); it != cache.end())
+        if (auto held = it->second.lock()) return held;
+    std::optional<std::filesystem::path> file = AssetStore::TryResolve(storePath);
+    if (!file) throw AssetError(storePath + ": no such asset");
+    auto texture = LoadPng(storePath, *file);
+    texture->SetName(file->stem().string());
+    cache[storePath] = texture;
+    return texture;
 }
 
 }  // namespace platform

@@ -25,6 +25,10 @@ public:
     // Width and height from a PNG header; throws AssetError naming `storePath` when it is not a PNG.
     static std::shared_ptr<Texture2D> FromPngHeader(std::span<const std::uint8_t> bytes, const std::string& storePath);
     static std::shared_ptr<Texture2D> LoadPng(const std::string& storePath, const std::filesystem::path& file);
+    // The texture of a ".png" store path, one shared object per path while anyone holds it. (The asset store's own
+    // ".png" loader makes UI sprites; materials and map resource sets take their textures from here.) Throws
+    // AssetError naming the path when it is missing or not a PNG.
+    static std::shared_ptr<Texture2D> Get(const std::string& storePath);
 };
 
 }  // namespace platform

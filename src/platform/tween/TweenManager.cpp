@@ -18,6 +18,12 @@ Ease TweenManager::defaultEase = Ease::OutQuad;
 using detail::TweenCore;
 using detail::TweenKind;
 
+namespace {
+// Frame deltas are floats: 60 steps of 1/60 s may fall a hair short of 1 s, and a 1 s tween must still end on the
+// 60th frame.
+constexpr float kTimeEpsilon = 1e-5f;
+}  // namespace
+
 void detail::TweenCore::ResetForReuse() {
     active = started = paused = unscaled = fromSet = completing = false;
     kind = TweenKind::Interval;
@@ -218,8 +224,8 @@ void TweenManager::Finish(TweenCore& c, bool runComplete) {
 void TweenManager::Step(TweenCore& c, float dt) {
     if (c.delay > 0.0f) {
         c.delay -= dt;
-        if (c.delay > 0.0f) return;
-        dt = -c.delay;
+        if (c.delay > kTimeEpsilon) return;
+        dt = c.delay < 0.0f ? -c.delay : 0.0f;
         c.delay = 0.0f;
     }
     const std::uint32_t generation = c.generation;
@@ -232,11 +238,12 @@ void TweenManager::Step(TweenCore& c, float dt) {
     if (c.duration <= 0.0f) {
         finished = true;
     } else {
-        while (c.elapsed >= c.duration && (c.loops < 0 || c.loopsDone + 1 < c.loops)) {
-            c.elapsed -= c.duration;
+        while (c.elapsed >= c.duration - kTimeEpsilon && (c.loops < 0 || c.loopsDone + 1 < c.loops)) {
+            c.elapsed = c.elapsed > c.duration ? c.elapsed - c.duration : 0.0f;
             ++c.loopsDone;
         }
-        finished = c.loops >= 0 && c.elapsed >= c.duration;
+        finished = c.loops >= 0 && c.elapsed >= c.duration - kTimeEpsilon;
+        if (finished) c.elapsed = c.duration;
     }
     const float t = c.duration > 0.0f ? Mathf::Clamp01(c.elapsed / c.duration) : 1.0f;
     const bool backwards = c.loopType == LoopType::Yoyo && (c.loopsDone % 2 == 1);

@@ -1,0 +1,171 @@
+#include "platform/particles/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+
+namespace platform {
+
+template <class Fn>
+void ParticleSystem::ForEach(bool withChildren, Fn&& fn) {
+    if (!withChildren) {
+        fn(*this);
+        return;
+    }
+    // Every system at or below this object, active or not (as the engine does).
+    std::vector<ParticleSystem*> systems;
+    gameObject()->GetComponentsInChildren<ParticleSystem>(systems, true);
+    for (ParticleSystem* p : systems)
+        fn(*p);
+}
+
+void ParticleSystem::PlaySelf() {
+    if (state == State::Paused) state = stateBeforePause;
+    if (state == State::Playing) return;
+    state = State::Playing;
+    emittingThisCycle = true;
+    cycleTime = 0.0f;
+    delayLeft = main.startDelay;
+    emitAccumulator = 0.0f;
+    distanceAccumulator = 0.0f;
+    haveLastPosition = false;
+    burstCyclesDone.assign(emission.bursts.size(), 0);
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    ForEach(withChildren, [](ParticleSystem& p) { p.PlaySelf(); });
+}
+
+void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
+    ForEach(withChildren, [behavior](ParticleSystem& p) {
+        if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) p.ages.clear();
+        if (p.state == State::Playing || p.state == State::Paused)
+            p.state = p.ages.empty() ? State::Stopped : State::Stopping;
+        if (p.state == State::Stopping && p.ages.empty()) p.state = State::Stopped;
+        p.cycleTime = 0.0f;
+    });
+}
+
+void ParticleSystem::Pause(bool withChildren) {
+    ForEach(withChildren, [](ParticleSystem& p) {
+        if (p.state == State::Paused) return;
+        p.stateBeforePause = p.state;
+        p.state = State::Paused;
+    });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    ForEach(withChildren, [](ParticleSystem& p) {
+        p.ages.clear();
+        if (p.state == State::Stopping) p.state = State::Stopped;
+    });
+}
+
+void ParticleSystem::Emit(int count) {
+    Spawn(count);
+}
+
+void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
+    ForEach(withChildren, [seconds, restart](ParticleSystem& p) {
+        if (restart) {
+            p.ages.clear();
+            p.state = State::Stopped;
+            p.PlaySelf();
+        }
+        // Small steps keep bursts and deaths in order.
+        for (float left = seconds; left > 0.0f; left -= 0.02f)
+            p.Step(std::min(left, 0.02f));
+    });
+}
+
+void ParticleSystem::Spawn(int n) {
+    const int room = std::max(0, main.maxParticles - static_cast<int>(ages.size()));
+    n = std::min(n, room);
+    if (n <= 0 || main.startLifetime <= 0.0f) return;
+    ages.insert(ages.end(), static_cast<std::size_t>(n), main.startLifetime);
+}
+
+void ParticleSystem::Step(float dt) {
+    if (state == State::Paused || state == State::Stopped) return;
+    dt *= std::max(main.simulationSpeed, 0.0f);
+    for (float& a : ages)
+        a -= dt;
+    ages.erase(std::remove_if(ages.begin(), ages.end(), [](float a) { return a <= 0.0f; }), ages.end());
+
+    if (state == State::Stopping) {
+        if (ages.empty()) state = State::Stopped;
+        return;
+    }
+    if (delayLeft > 0.0f) {
+        delayLeft -= dt;
+        if (delayLeft > 0.0f) return;
+        dt = -delayLeft;
+        delayLeft = 0.0f;
+    }
+    if (!emittingThisCycle) {
+        // A finished one-shot system waits for its particles, then stops.
+        if (ages.empty()) state = State::Stopped;
+        return;
+    }
+
+    const float duration = std::max(main.duration, 0.0001f);
+    const float from = cycleTime, to = cycleTime + dt;
+    if (emission.enabled) {
+        emitAccumulator += emission.rateOverTime * (std::min(to, main.loop ? to : duration) - from);
+        const Vector3 position = transform()->Position();
+        if (haveLastPosition && emission.rateOverDistance > 0.0f)
+            distanceAccumulator += emission.rateOverDistance * Vector3::Distance(position, lastPosition);
+        lastPosition = position;
+        haveLastPosition = true;
+        const int fromTime = static_cast<int>(std::floor(emitAccumulator));
+        const int fromDistance = static_cast<int>(std::floor(distanceAccumulator));
+        emitAccumulator -= static_cast<float>(fromTime);
+        distanceAccumulator -= static_cast<float>(fromDistance);
+        Spawn(fromTime + fromDistance);
+        if (burstCyclesDone.size() != emission.bursts.size()) burstCyclesDone.assign(emission.bursts.size(), 0);
+        for (std::size_t i = 0; i < emission.bursts.size(); ++i) {
+            const ParticleBurst& b = emission.bursts[i];
+            int& done = burstCyclesDone[i];
+            while (b.cycleCount == 0 || done < b.cycleCount) {
+                const float at = b.time + static_cast<float>(done) * std::max(b.repeatInterval, 0.0001f);
+                if (at > duration || at > to) break;  // past the cycle, or not due yet
+                Spawn(b.count);
+                ++done;
+            }
+        }
+    }
+    cycleTime = to;
+    if (cycleTime >= duration) {
+        if (main.loop) {
+            cycleTime = std::fmod(cycleTime, duration);
+            burstCyclesDone.assign(emission.bursts.size(), 0);
+        } else {
+            cycleTime = duration;
+            emittingThisCycle = false;
+            if (ages.empty()) state = State::Stopped;
+        }
+    }
+}
+
+void ParticleSystem::OnEnable() {
+    if (std::find(enabledSystems.begin(), enabledSystems.end(), this) == enabledSystems.end())
+        enabledSystems.push_back(this);
+    if (main.playOnAwake) PlaySelf();
+}
+
+void ParticleSystem::OnDisable() {
+    enabledSystems.erase(std::remove(enabledSystems.begin(), enabledSystems.end(), this), enabledSystems.end());
+    ages.clear();
+    state = State::Stopped;
+}
+
+void ParticleSystem::SimulateAll(float deltaTime, float unscaledDeltaTime) {
+    for (std::size_t i = 0; i < enabledSystems.size(); ++i) {
+        ParticleSystem* p = enabledSystems[i];
+        p->Step(p->main.useUnscaledTime ? unscaledDeltaTime : deltaTime);
+    }
+}
+
+}  // namespace platform

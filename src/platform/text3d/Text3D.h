@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/assets/FieldSet.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Color.h"
+#include "platform/tween/TweenTargets.h"
+
+namespace platform {
+
+enum class TextAlignment : std::uint8_t { Left = 0, Center = 1, Right = 2 };
+
+// Text placed in the world (name billboards, platform scores); drawn by whichever camera culls its layer.
+class Text3D final : public Behaviour, public IColorTarget {
+public:
+    std::string text;
+    Color color = Color::white();
+    float fontSize = 36.0f;
+    TextAlignment alignment = TextAlignment::Center;
+
+    const std::string& Text() const { return text; }
+    void SetText(std::string value) { text = std::move(value); }
+
+    Color GetColor() const override { return color; }
+    void SetColor(Color c) override { color = c; }
+
+    static void Describe(FieldSet<Text3D>& f) {
+        f.Field("text", &Text3D::text)
+            .Field("color", &Text3D::color)
+            .Field("fontSize", &Text3D::fontSize)
+            .Field("alignment", &Text3D::alignment);
+    }
+};
+
+}  // namespace platform
