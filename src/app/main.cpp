@@ -64,10 +64,9 @@ int main(int argc, char** argv) {
     options.seed = seed;
     options.dataDir = dataDir;
     options.epochUnixSeconds = epoch;
-    if (!assetsDir.empty()) options.assetRoots.push_back(assetsDir);
-    if (const char* env = std::getenv("ROLLOUT_ASSETS"); env && *env) options.assetRoots.push_back(env);
-    options.assetRoots.push_back(ROLLOUT_GENERATED_ASSETS);
-    options.assetRoots.push_back(ROLLOUT_SOURCE_ASSETS);
+    options.assetsDir = assetsDir;
+    options.sourceAssets = ROLLOUT_SOURCE_ASSETS;
+    options.generatedAssets = ROLLOUT_GENERATED_ASSETS;
 
     // Headless, an error nobody handles would leave the game standing where it was for ever: end the run instead.
     std::string fatal;

@@ -5,12 +5,12 @@
 
 #include "game/core/entity/CustomEntityComponent.h"
 #include "game/core/procedures/CustomProcedureComponent.h"
-#include "platform/framework/EventComponent.h"
-#include "platform/framework/ResourceComponent.h"
-#include "platform/framework/SceneComponent.h"
 #include "platform/engine/Time.h"
 #include "platform/framework/BaseComponent.h"
+#include "platform/framework/EventComponent.h"
 #include "platform/framework/GameEntry.h"
+#include "platform/framework/ResourceComponent.h"
+#include "platform/framework/SceneComponent.h"
 #include "platform/framework/SoundComponent.h"
 
 namespace game {

@@ -5,14 +5,10 @@
 #include "game/core/Framework.h"
 #include "platform/engine/Time.h"
 
-#if __has_include("game/core/entity/GameEntityLogic.h")
 #include "game/core/entity/GameEntityLogic.h"
-#define ROLLOUT_HAS_ENTITY_LOGIC 1
-#endif
 
 namespace game {
 
-#ifdef ROLLOUT_HAS_ENTITY_LOGIC
 void Framework::Dispatch(EntityTable& table, bool late) {
     if (table.Empty()) return;
     float e = platform::Time::DeltaTime(), r = platform::Time::UnscaledDeltaTime();
@@ -26,9 +22,6 @@ void Framework::Dispatch(EntityTable& table, bool late) {
             logic->OnFixedUpdate(e, r);
     }
 }
-#else
-void Framework::Dispatch(EntityTable&, bool) {}
-#endif
 
 void Framework::FixedUpdate() {
     Dispatch(fixedUpdateEntities, false);
@@ -42,7 +35,6 @@ void Framework::LateUpdate() {
 
 namespace game {
 
-#ifdef ROLLOUT_HAS_ENTITY_LOGIC
 namespace {
 int EntityIdOf(GameEntityLogic* logic) {
     return logic ? logic->FrameworkEntityId() : 0;
@@ -80,11 +72,5 @@ void Framework::RemoveFixedUpdateEntity(GameEntityLogic* entityLogic) {
         throw std::runtime_error("移除不在fixed update列表中的entity" + entityLogic->Name());
     instance->fixedUpdateEntities.Remove(id);
 }
-#else
-void Framework::AddLateUpdateEntity(GameEntityLogic*) {}
-void Framework::RemoveLateUpdateEntity(GameEntityLogic*) {}
-void Framework::AddFixedUpdateEntity(GameEntityLogic*) {}
-void Framework::RemoveFixedUpdateEntity(GameEntityLogic*) {}
-#endif
 
 }  // namespace game

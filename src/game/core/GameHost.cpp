@@ -1,17 +1,23 @@
 #include "game/core/GameHost.h"
 
 #include "game/core/Framework.h"
+#include "game/core/GameTypes.h"
+#include "game/core/entity/CustomEntityComponent.h"
 #include "game/core/procedures/CustomProcedureComponent.h"
 #include "game/core/procedures/ProcedureGame.h"
 #include "game/core/procedures/ProcedureGarage.h"
 #include "game/core/procedures/ProcedureLaunch.h"
 #include "game/core/procedures/ProcedureRace.h"
 #include "game/core/systems/SystemEntry.h"
+#include "platform/assets/AssetStore.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/framework/BaseComponent.h"
+#include "platform/framework/EventComponent.h"
 #include "platform/framework/GameEntry.h"
+#include "platform/framework/ResourceComponent.h"
+#include "platform/framework/SceneComponent.h"
 #include "platform/framework/SoundComponent.h"
 
 namespace game {
@@ -36,6 +42,11 @@ GameHost::GameHost(GameHostOptions opts) : options(std::move(opts)) {
     platform::Random::InitState(options.seed);
     Framework::ResetForTests();
     RegisterProcedureTypes();
+    RegisterGameTypes();
+    platform::AssetStore::Clear();
+    std::optional<std::filesystem::path> assetsDir;
+    if (!options.assetsDir.empty()) assetsDir = options.assetsDir;
+    platform::AssetStore::UseDefaultRoots(assetsDir, options.sourceAssets, options.generatedAssets);
 
     // The first scene: the system registry, the framework's components and the bridge to them.
     platform::GameObject::Create("SystemEntry")->AddComponent<SystemEntry>();
@@ -43,6 +54,10 @@ GameHost::GameHost(GameHostOptions opts) : options(std::move(opts)) {
     root->AddComponent<platform::GameEntry>();
     root->AddComponent<platform::BaseComponent>();
     root->AddComponent<platform::SoundComponent>();
+    root->AddComponent<platform::EventComponent>();
+    root->AddComponent<CustomEntityComponent>();
+    root->AddComponent<platform::ResourceComponent>();
+    root->AddComponent<platform::SceneComponent>();
     auto* procedures = root->AddComponent<CustomProcedureComponent>();
     procedures->availableProcedureTypeNames = {"ProcedureLaunch", "ProcedureGame", "ProcedureRace", "ProcedureGarage"};
     procedures->entranceProcedureTypeName = "ProcedureLaunch";

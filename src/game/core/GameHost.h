@@ -13,9 +13,11 @@ namespace game {
 struct GameHostOptions {
     bool headless = true;
     std::uint32_t seed = 1;
-    std::string dataDir;                  // persistent-data directory
-    std::vector<std::string> assetRoots;  // searched in order
-    double epochUnixSeconds = 1.7e9;      // calendar time at start, headless
+    std::string dataDir;    // persistent-data directory
+    std::string assetsDir;  // --assets: searched first when set
+    std::string sourceAssets = ROLLOUT_SOURCE_ASSETS;
+    std::string generatedAssets = ROLLOUT_GENERATED_ASSETS;
+    double epochUnixSeconds = 1.7e9;  // calendar time at start, headless
 };
 
 // One running game: the engine, the first scene with the framework and the system registry, and the procedures.

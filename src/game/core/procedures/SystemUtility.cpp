@@ -2,7 +2,25 @@
 
 #include <clocale>
 #include <locale>
+#include <memory>
 
+#include "game/core/Framework.h"
+#include "game/core/entity/CustomEntityComponent.h"
+#include "game/core/entity/EntityGroupName.h"
+#include "game/core/systems/CoroutineSystem.h"
+#include "game/core/systems/DebugConsoleSystem.h"
+#include "game/core/systems/EntitySystem.h"
+#include "game/core/systems/SceneSystem.h"
+#include "game/core/utility/ResourceUtility.h"
+#include "game/data/GameDataSystem.h"
+#include "game/data/settings/SettingUtility.h"
+#include "game/data/tables/TableLoader.h"
+#include "game/services/ServiceStartup.h"
+#include "game/services/ads/AdvertisementSystem.h"
+#include "game/services/analytics/ReportEventSystem.h"
+#include "platform/assets/TextAsset.h"
+#include "platform/framework/BaseComponent.h"
+#include "platform/framework/ResourceComponent.h"
 #include "platform/tasks/Waits.h"
 
 namespace game {
@@ -13,15 +31,48 @@ void SystemUtility::PrepareRuntime() {
 }
 
 platform::Task<> SystemUtility::InitResourceAsync() {
-    co_return;
+    auto* base = Framework::BaseComponent();
+    if (base && base->EditorResourceMode()) co_return;
+    auto* resources = Framework::ResourceComponent();
+    if (!resources) co_return;
+    auto done = std::make_shared<bool>(false);
+    resources->InitResources([done] { *done = true; });
+    while (!*done)
+        co_await platform::Yield();
 }
 
 platform::Task<> SystemUtility::LoadTables() {
-    co_return;
+    // One after another, each unloaded as soon as its parser has returned.
+    for (const auto& entry : Table::TableLoader::LoadOrder()) {
+        auto asset =
+            co_await ResourceUtility::LoadAssetAsync<platform::TextAsset>(Table::TableLoader::AssetPath(entry.key));
+        entry.parse(asset->Bytes());
+        ResourceUtility::UnLoadAsset(asset);
+    }
 }
 
 platform::Task<> SystemUtility::InitFundamentalSystemsAsync() {
-    co_return;
+    if (auto* entities = Framework::EntityComponent()) {
+        struct Group {
+            const char* name;
+            int capacity;
+        };
+        const Group groups[] = {{EntityGroupName::System, 100},
+                                {EntityGroupName::Car, 5},
+                                {EntityGroupName::GarageCar, 2},
+                                {EntityGroupName::RoadSegment, 100},
+                                {EntityGroupName::Wheel, 20}};
+        for (const Group& g : groups)
+            entities->AddEntityGroup(g.name, 10.0f, g.capacity, 60.0f, 0);
+    }
+    co_await Utility::SettingUtility::LoadSettingsAsync();
+    SystemBase::Create<SceneSystem>();
+    SystemBase::Create<EntitySystem>();
+    SystemBase::Create<GameDataSystem>();
+    SystemBase::Create<CoroutineSystem>();
+    SystemBase::Create<ReportEventSystem>();
+    SystemBase::Create<AdvertisementSystem>();
+    SystemBase::Create<DebugConsoleSystem>();
 }
 
 platform::Task<> SystemUtility::LoadFundamentalUIResource() {
@@ -29,9 +80,11 @@ platform::Task<> SystemUtility::LoadFundamentalUIResource() {
 }
 
 platform::Task<> SystemUtility::InitOutsideServicesAsync() {
-    co_return;
+    co_await ServiceStartup::InitOutsideServicesAsync();
 }
 
-void SystemUtility::CreateGameServices() {}
+void SystemUtility::CreateGameServices() {
+    if (auto* report = ReportEventSystem::Get()) report->ReportGameLaunch();
+}
 
 }  // namespace game
