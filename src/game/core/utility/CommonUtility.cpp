@@ -42,6 +42,10 @@ std::tm CommonUtility::UnixTimeToDateTime(double unixTime) {
     return local;
 }
 
+void CommonUtility::Clear(platform::RenderTexture* rt) {
+    ExtensionUtility::SetColor(rt, platform::Color::clear());
+}
+
 std::string CommonUtility::GetPlaceSuffix(int place) {
     switch (place) {
         case 1:

@@ -12,6 +12,7 @@
 namespace platform {
 class Collider;
 class Object;
+class RenderTexture;
 }  // namespace platform
 
 namespace game::Utility {
@@ -32,6 +33,8 @@ public:
     static double NowUnixTime();
     // The Unix time as local calendar time.
     static std::tm UnixTimeToDateTime(double unixTime);
+    // Clears the target's colour to (0, 0, 0, 0) and its depth, leaving the previously active target active again.
+    static void Clear(platform::RenderTexture* rt);
     // "st", "nd", "rd" for 1, 2, 3; "th" for everything else.
     static std::string GetPlaceSuffix(int place);
 

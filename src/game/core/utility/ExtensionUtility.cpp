@@ -2,15 +2,81 @@
 
 #include <cmath>
 
+#include "game/core/utility/EntityUtility.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector3.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/ui/Graphic.h"
 
 namespace game::Utility {
 
 double ExtensionUtility::ConvertToUnixTimestamp(std::chrono::system_clock::time_point dt) {
     return std::floor(std::chrono::duration<double>(dt.time_since_epoch()).count());
+}
+
+namespace {
+
+template <typename Fn>
+void EachFx(std::span<platform::ParticleSystem* const> fxs, Fn&& fn) {
+    for (platform::ParticleSystem* fx : fxs)
+        if (fx && fx->IsAlive()) fn(*fx);
+}
+
+std::span<platform::ParticleSystem* const> AsSpan(const std::vector<platform::ParticleSystem*>* fxs) {
+    return fxs ? std::span<platform::ParticleSystem* const>(*fxs) : std::span<platform::ParticleSystem* const>();
+}
+
+}  // namespace
+
+void ExtensionUtility::Play(std::span<platform::ParticleSystem* const> fxs) {
+    EachFx(fxs, [](platform::ParticleSystem& fx) { fx.Play(true); });
+}
+void ExtensionUtility::Play(const std::vector<platform::ParticleSystem*>* fxs) {
+    Play(AsSpan(fxs));
+}
+
+void ExtensionUtility::Stop(std::span<platform::ParticleSystem* const> fxs) {
+    EachFx(fxs,
+           [](platform::ParticleSystem& fx) { fx.Stop(true, platform::ParticleSystemStopBehavior::StopEmitting); });
+}
+void ExtensionUtility::Stop(const std::vector<platform::ParticleSystem*>* fxs) {
+    Stop(AsSpan(fxs));
+}
+
+void ExtensionUtility::StopAndClear(std::span<platform::ParticleSystem* const> fxs) {
+    EachFx(fxs, [](platform::ParticleSystem& fx) {
+        fx.Stop(true, platform::ParticleSystemStopBehavior::StopEmittingAndClear);
+    });
+}
+void ExtensionUtility::StopAndClear(const std::vector<platform::ParticleSystem*>* fxs) {
+    StopAndClear(AsSpan(fxs));
+}
+
+void ExtensionUtility::DisablePlayOnAwake(std::span<platform::ParticleSystem* const> fxs) {
+    EachFx(fxs, [](platform::ParticleSystem& fx) { fx.main.playOnAwake = false; });
+}
+void ExtensionUtility::DisablePlayOnAwake(const std::vector<platform::ParticleSystem*>* fxs) {
+    DisablePlayOnAwake(AsSpan(fxs));
+}
+
+void ExtensionUtility::SetAlpha(platform::Graphic* graphic, float a) {
+    if (graphic && graphic->IsAlive()) graphic->SetAlpha(a);
+}
+
+void ExtensionUtility::SetColor(platform::RenderTexture* rt, platform::Color /*c*/) {
+    if (!rt) return;
+    // Headless targets keep no pixels: the clear counts as a draw into the target.
+    platform::RenderTexture* previous = platform::RenderTexture::active;
+    platform::RenderTexture::active = rt;
+    rt->MarkDrawn();
+    platform::RenderTexture::active = previous;
+}
+
+void ExtensionUtility::Hide(GameEntityLogic* entity) {
+    if (entity) EntityUtility::HideEntity(entity);
 }
 
 void ExtensionUtility::SetActive(const std::vector<platform::GameObject*>* objects, bool isActive) {

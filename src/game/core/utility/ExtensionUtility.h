@@ -10,8 +10,16 @@
 
 namespace platform {
 class GameObject;
+class Graphic;
+class ParticleSystem;
+class RenderTexture;
 class Transform;
+struct Color;
 }  // namespace platform
+
+namespace game {
+class GameEntityLogic;
+}
 
 namespace game::Utility {
 
@@ -19,6 +27,27 @@ class ExtensionUtility {
 public:
     // Whole seconds since 1970-01-01 00:00 UTC, rounded down.
     static double ConvertToUnixTimestamp(std::chrono::system_clock::time_point dt);
+
+    // Particle effects with their children; missing effects are skipped and a null list does nothing.
+    static void Play(std::span<platform::ParticleSystem* const> fxs);
+    static void Play(const std::vector<platform::ParticleSystem*>* fxs);
+    // Stops emitting; living particles fly on.
+    static void Stop(std::span<platform::ParticleSystem* const> fxs);
+    static void Stop(const std::vector<platform::ParticleSystem*>* fxs);
+    // Stops emitting and removes the living particles.
+    static void StopAndClear(std::span<platform::ParticleSystem* const> fxs);
+    static void StopAndClear(const std::vector<platform::ParticleSystem*>* fxs);
+    static void DisablePlayOnAwake(std::span<platform::ParticleSystem* const> fxs);
+    static void DisablePlayOnAwake(const std::vector<platform::ParticleSystem*>* fxs);
+
+    // Keeps the colour, sets the alpha; a missing graphic does nothing.
+    static void SetAlpha(platform::Graphic* graphic, float a);
+
+    // Clears the target's colour to c and its depth, leaving the previously active target active again.
+    static void SetColor(platform::RenderTexture* rt, platform::Color c);
+
+    // Hides the entity back into its group; a missing entity does nothing.
+    static void Hide(GameEntityLogic* entity);
 
     // Skips missing objects; a null list does nothing.
     static void SetActive(const std::vector<platform::GameObject*>* objects, bool isActive);

@@ -18,6 +18,9 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/ui/Image.h"
 
 using namespace game;
 using namespace game::Utility;
@@ -291,6 +294,42 @@ TEST_F(CoroutineSystemTest, BindingIsDroppedWhileItsRoutineYieldsNothingAndKillS
     CommonUtility::KillCoroutine(target);
     EXPECT_TRUE(waits.Stopped());
     EXPECT_FALSE(system->IsBound(target));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExtensionUtilityTest, EffectsAndGraphicsHelpersSkipWhatIsMissing) {
+    platform::Engine engine;
+    auto* a = platform::GameObject::Create("fxA")->AddComponent<platform::ParticleSystem>();
+    auto* b = platform::GameObject::Create("fxB")->AddComponent<platform::ParticleSystem>();
+    std::vector<platform::ParticleSystem*> fxs{a, nullptr, b};
+    ExtensionUtility::DisablePlayOnAwake(&fxs);
+    EXPECT_FALSE(a->main.playOnAwake);
+    ExtensionUtility::Play(&fxs);
+    EXPECT_TRUE(a->isPlaying() && b->isPlaying());
+    a->Emit(5);
+    ExtensionUtility::Stop(&fxs);
+    EXPECT_FALSE(a->isEmitting());
+    EXPECT_EQ(a->particleCount(), 5);  // living particles fly on
+    ExtensionUtility::StopAndClear(&fxs);
+    EXPECT_EQ(a->particleCount(), 0);
+    ExtensionUtility::Play(nullptr);
+
+    auto* image = platform::GameObject::Create("img")->AddComponent<platform::Image>();
+    image->SetColor(platform::Color(0.2f, 0.4f, 0.6f, 1.0f));
+    ExtensionUtility::SetAlpha(image, 0.25f);
+    EXPECT_EQ(image->GetColor(), platform::Color(0.2f, 0.4f, 0.6f, 0.25f));
+    ExtensionUtility::SetAlpha(nullptr, 0.5f);
+
+    platform::RenderTexture rt(16, 16);
+    platform::RenderTexture* before = platform::RenderTexture::active;
+    CommonUtility::Clear(&rt);
+    EXPECT_EQ(rt.DrawCount(), 1);
+    EXPECT_EQ(platform::RenderTexture::active, before);
+    CommonUtility::Clear(nullptr);
+    ExtensionUtility::Hide(nullptr);
 }
 
 }  // namespace
