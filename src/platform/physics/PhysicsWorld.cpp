@@ -351,6 +351,10 @@ void PhysicsWorld::Detach(Collider* c) {
     Rigidbody* home = c->body;
     if (c->childIndex >= 0 && home) {
         int i = c->childIndex;
+        if (home->rb->getCollisionShape() == c->shape.get()) {
+            home->rb->setCollisionShape(home->compound.get());
+            ReAddBody(home);
+        }
         home->compound->removeChildShapeByIndex(i);
         // Bullet moves the last child into the freed slot; mirror that.
         auto& list = home->colliders;
@@ -468,6 +472,18 @@ void PhysicsWorld::RefreshMass(Rigidbody* body) {
     if (!body->isKinematic) {
         rb->setMassProps(body->mass, ToBt(body->inertia));
         rb->updateInertiaTensor();
+    }
+    // A lone collider centred on the centre of mass is the body's shape itself: a compound would cost Bullet
+    // fresh allocations for every new pair (a wheel body crossing road tiles).
+    btCollisionShape* wanted = body->compound.get();
+    if (n == 1) {
+        Collider* c = body->colliders[0];
+        Vector3 d = c->syncedPosition - com;
+        if (d.SqrMagnitude() < 1e-12f && std::fabs(c->syncedRotation.w) > 1.0f - 1e-7f) wanted = c->shape.get();
+    }
+    if (rb->getCollisionShape() != wanted) {
+        rb->setCollisionShape(wanted);
+        ReAddBody(body);  // cached pair algorithms belong to the old shape kind
     }
 }
 

@@ -16,7 +16,7 @@ namespace physics_test {
 
 struct TestCarSpec {
     float mass = 1000.0f;
-    Vector3 bodySize{1.8f, 0.5f, 4.0f};
+    platform::Vector3 bodySize{1.8f, 0.5f, 4.0f};
     float bodyHeight = 0.25f;  // body box centre above the wheel anchors
     float halfTrack = 0.8f;
     float halfWheelbase = 1.4f;
