@@ -1,7 +1,5 @@
 #include "platform/ui/CanvasGroup.h"
 
-#include <vector>
-
 #include "platform/engine/GameObject.h"
 
 namespace platform {
@@ -9,13 +7,11 @@ namespace platform {
 namespace {
 template <typename Fn>
 void ForEachGroup(const GameObject* object, Fn&& fn) {
-    std::vector<CanvasGroup*> groups;
     for (const GameObject* go = object; go; go = go->Parent()) {
-        groups.clear();
-        go->GetComponents<CanvasGroup>(groups);
         bool stop = false;
-        for (CanvasGroup* g : groups) {
-            if (!g->IsActiveAndEnabled()) continue;
+        for (auto& c : go->Components()) {
+            auto* g = dynamic_cast<CanvasGroup*>(c.get());
+            if (!g || !g->IsActiveAndEnabled()) continue;
             if (!fn(*g)) return;
             if (g->ignoreParentGroups) stop = true;
         }

@@ -124,14 +124,15 @@ bool InsideMasks(const Placement& p, Vector2 point) {
     return true;
 }
 
-template <typename Accept>
-std::vector<Candidate> Collect(Accept&& accept) {
+// `prefilter` runs before the hierarchy walk (cheap rejections), `accept` after it.
+template <typename Prefilter, typename Accept>
+std::vector<Candidate> Collect(Prefilter&& prefilter, Accept&& accept) {
     Canvas::RefreshAllRoots();
     std::vector<Candidate> out;
     const auto& graphics = Graphic::ActiveGraphics();
     for (std::size_t i = 0; i < graphics.size(); ++i) {
         Graphic* g = graphics[i];
-        if (!g->RaycastTarget() || !g->GetRectTransform()) continue;
+        if (!g->RaycastTarget() || !g->GetRectTransform() || !prefilter(*g)) continue;
         Placement p = Place(*g);
         if (!p.drawn) continue;
         if (!CanvasGroup::GroupsBlockRaycasts(g->gameObject())) continue;
@@ -147,10 +148,8 @@ std::vector<Candidate> Collect(Accept&& accept) {
 
 void UIRaycaster::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>& results) {
     results.clear();
-    auto hits = Collect([&](const Candidate& c) {
-        return Contains(ScreenQuad(*c.graphic->GetRectTransform()), screenPosition) &&
-               InsideMasks(c.placement, screenPosition);
-    });
+    auto hits = Collect([&](const Graphic& g) { return Contains(ScreenQuad(*g.GetRectTransform()), screenPosition); },
+                        [&](const Candidate& c) { return InsideMasks(c.placement, screenPosition); });
     for (std::size_t i = 0; i < hits.size(); ++i) {
         RaycastResult r;
         r.gameObject = hits[i].graphic->gameObject();
@@ -172,7 +171,7 @@ RaycastResult UIRaycaster::Raycast(Vector2 screenPosition) {
 
 std::vector<UIRaycaster::VisibleTarget> UIRaycaster::VisibleTargets() {
     std::vector<VisibleTarget> out;
-    auto candidates = Collect([](const Candidate&) { return true; });
+    auto candidates = Collect([](const Graphic&) { return true; }, [](const Candidate&) { return true; });
     for (const Candidate& c : candidates) {
         VisibleTarget t;
         t.graphic = c.graphic;
@@ -186,11 +185,15 @@ std::vector<UIRaycaster::VisibleTarget> UIRaycaster::VisibleTargets() {
         t.screenRect = r;
         t.sortingOrder = c.order;
         t.interactable = CanvasGroup::GroupsAllowInteraction(t.gameObject);
+        // The first candidate (topmost first, invisible ones included) under the centre is what a tap reaches.
+        const Vector2 center = r.center();
+        for (const Candidate& over : candidates)
+            if (Contains(ScreenQuad(*over.graphic->GetRectTransform()), center) &&
+                InsideMasks(over.placement, center)) {
+                t.hitAtCenter = over.graphic == c.graphic;
+                break;
+            }
         out.push_back(t);
-    }
-    for (VisibleTarget& t : out) {
-        RaycastResult top = Raycast(t.screenRect.center());
-        t.hitAtCenter = top.gameObject.Get() == t.gameObject && top.graphic.Get() == t.graphic;
     }
     return out;
 }
