@@ -4,8 +4,13 @@
 
 namespace platform {
 
+template <class T>
+class FieldSet;
+
 class BoxCollider : public Collider {
 public:
+    // Serialized fields, for object templates and scenes.
+    static void Describe(FieldSet<BoxCollider>& f);
     Vector3 ClosestPoint(Vector3 position) const override;
     Vector3 Size() const { return size; }
     void SetSize(Vector3 value);

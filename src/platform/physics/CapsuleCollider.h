@@ -4,8 +4,13 @@
 
 namespace platform {
 
+template <class T>
+class FieldSet;
+
 class CapsuleCollider : public Collider {
 public:
+    // Serialized fields, for object templates and scenes.
+    static void Describe(FieldSet<CapsuleCollider>& f);
     Vector3 ClosestPoint(Vector3 position) const override;
     float Radius() const { return radius; }
     void SetRadius(float value);

@@ -14,6 +14,9 @@ class btCollisionShape;
 
 namespace platform {
 
+template <class T>
+class FieldSet;
+
 class PhysicsWorld;
 class Rigidbody;
 
@@ -22,6 +25,8 @@ class Rigidbody;
 // Enabling, disabling and (de)activating the object add it to and take it out of the physics world.
 class Collider : public Behaviour {
 public:
+    // Serialized fields, for object templates and scenes.
+    static void Describe(FieldSet<Collider>& f);
     Collider();
     ~Collider() override;
 

@@ -4,6 +4,7 @@
 
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Mesh.h"
 
 namespace platform {
 
@@ -33,6 +34,24 @@ void MeshCollider::SetMesh(std::vector<Vector3> newVertices, std::vector<int> ne
     triangles = std::move(newTriangles);
     GeometryChanged();
     if (registered) w->MarkPending(this);
+}
+
+void MeshCollider::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
+    sharedMesh = std::move(mesh);
+    if (sharedMesh)
+        SetMesh(sharedMesh->vertices, sharedMesh->triangles);
+    else
+        SetMesh({}, {});
+}
+
+void MeshCollider::OnEnable() {
+    // A template sets the mesh field directly; take its data on the way into the world.
+    if (sharedMesh && vertices.empty() && triangles.empty()) {
+        vertices = sharedMesh->vertices;
+        triangles = sharedMesh->triangles;
+        GeometryChanged();
+    }
+    Collider::OnEnable();
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::BuildShape() const {

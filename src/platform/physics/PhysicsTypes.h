@@ -4,6 +4,9 @@
 
 namespace platform {
 
+template <class T>
+class FieldSet;
+
 enum class ForceMode : std::uint8_t {
     Force,           // continuous, uses mass
     Acceleration,    // continuous, ignores mass
@@ -33,6 +36,7 @@ enum class RigidbodyConstraints : int {
 // Friction and restitution of a collider's surface. Combined per contact: friction by average, bounciness by
 // maximum.
 struct PhysicMaterial {
+    static void Describe(FieldSet<PhysicMaterial>& f);
     float dynamicFriction = 0.6f;
     float staticFriction = 0.6f;
     float bounciness = 0.0f;

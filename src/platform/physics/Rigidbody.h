@@ -13,6 +13,9 @@ class btRigidBody;
 
 namespace platform {
 
+template <class T>
+class FieldSet;
+
 class Collider;
 class PhysicsWorld;
 
@@ -21,6 +24,8 @@ class PhysicsWorld;
 // direct velocity sets take effect at once. The inertia tensor is diagonal in the body's own axes.
 class Rigidbody : public Behaviour {
 public:
+    // Serialized fields, for object templates and scenes.
+    static void Describe(FieldSet<Rigidbody>& f);
     Rigidbody();
     ~Rigidbody() override;
 

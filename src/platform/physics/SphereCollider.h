@@ -4,8 +4,13 @@
 
 namespace platform {
 
+template <class T>
+class FieldSet;
+
 class SphereCollider : public Collider {
 public:
+    // Serialized fields, for object templates and scenes.
+    static void Describe(FieldSet<SphereCollider>& f);
     Vector3 ClosestPoint(Vector3 position) const override;
     float Radius() const { return radius; }
     void SetRadius(float value);

@@ -137,3 +137,29 @@ TEST_F(ContactTest, SettingsFileErrorsNameTheFile) {
         EXPECT_NE(std::string(e.what()).find("no-such-file.json"), std::string::npos);
     }
 }
+
+TEST_F(ContactTest, ACallbackMayDeactivateOrDestroyWhatItTouches) {
+    struct Remover : Behaviour {
+        void OnCollisionEnter(const Collision& c) override { c.gameObject()->SetActive(false); }
+    };
+    struct Destroyer : Behaviour {
+        void OnTriggerEnter(Collider* other) override { Object::Destroy(other->gameObject()); }
+    };
+    StaticBox("Ground", {0, -0.5f, 0}, {20, 1, 20})->gameObject()->AddComponent<Remover>();
+    // Three boxes land on the ground: the ground's callback deactivates each; their own listeners may still run.
+    std::vector<Rigidbody*> boxes;
+    for (int i = 0; i < 3; ++i) {
+        boxes.push_back(DynamicBox("Box", {2.0f * i, 0.6f, 0}, {1, 1, 1}));
+        Listen(boxes.back()->gameObject(), "box");
+    }
+    BoxCollider* pit = StaticBox("Pit", {0, 5, 10}, {4, 4, 4});
+    pit->SetIsTrigger(true);
+    pit->gameObject()->AddComponent<Destroyer>();
+    ObjectRef<Rigidbody> faller = DynamicBox("Faller", {0, 9, 10}, {1, 1, 1});
+    engine.RunFrames(Frames(1.5f));
+    for (Rigidbody* b : boxes)
+        EXPECT_FALSE(b->gameObject()->ActiveSelf());
+    EXPECT_FALSE(faller);  // destroyed at the end of its frame
+    EXPECT_EQ(PhysicsWorld::Current()->BodyCount(), 0u);
+    engine.RunFrames(10);
+}

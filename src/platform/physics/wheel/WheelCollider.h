@@ -11,6 +11,9 @@
 
 namespace platform {
 
+template <class T>
+class FieldSet;
+
 class GameObject;
 class PhysicsWorld;
 class Rigidbody;
@@ -20,6 +23,7 @@ class Transform;
 // follows the wheel's suspensionDistance; length is the current distance from the anchor to the wheel centre
 // (maxLength while airborne).
 struct WheelSpring {
+    static void Describe(FieldSet<WheelSpring>& f);
     float maxForce = 20000.0f;
     float maxLength = 0.3f;
     float length = 0.3f;
@@ -27,6 +31,7 @@ struct WheelSpring {
 
 // Damping rates of the suspension in N·s/m: bump while compressing, rebound while extending.
 struct WheelDamper {
+    static void Describe(FieldSet<WheelDamper>& f);
     float bumpForce = 4000.0f;
     float reboundForce = 4000.0f;
 };
@@ -37,6 +42,8 @@ struct WheelDamper {
 // may change every step: nothing is rebuilt.
 class WheelCollider : public Behaviour {
 public:
+    // Serialized fields, for object templates and scenes.
+    static void Describe(FieldSet<WheelCollider>& f);
     WheelCollider();
     ~WheelCollider() override;
 

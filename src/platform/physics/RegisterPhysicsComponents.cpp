@@ -1,0 +1,89 @@
+#include "platform/physics/RegisterPhysicsComponents.h"
+
+#include "platform/assets/ComponentRegistry.h"
+#include "platform/assets/FieldSet.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/physics/wheel/WheelCollider.h"
+#include "platform/render/Mesh.h"
+
+namespace platform {
+
+void PhysicMaterial::Describe(FieldSet<PhysicMaterial>& f) {
+    f.Field("dynamicFriction", &PhysicMaterial::dynamicFriction)
+        .Field("staticFriction", &PhysicMaterial::staticFriction)
+        .Field("bounciness", &PhysicMaterial::bounciness);
+}
+
+void Collider::Describe(FieldSet<Collider>& f) {
+    f.Field("isTrigger", &Collider::isTrigger)
+        .Field("center", &Collider::center)
+        .Field("material", &Collider::material);
+}
+
+void BoxCollider::Describe(FieldSet<BoxCollider>& f) {
+    f.Base<Collider>().Field("size", &BoxCollider::size);
+}
+
+void SphereCollider::Describe(FieldSet<SphereCollider>& f) {
+    f.Base<Collider>().Field("radius", &SphereCollider::radius);
+}
+
+void CapsuleCollider::Describe(FieldSet<CapsuleCollider>& f) {
+    f.Base<Collider>()
+        .Field("radius", &CapsuleCollider::radius)
+        .Field("height", &CapsuleCollider::height)
+        .Field("direction", &CapsuleCollider::direction);
+}
+
+void MeshCollider::Describe(FieldSet<MeshCollider>& f) {
+    f.Base<Collider>().Field("convex", &MeshCollider::convex).Field("sharedMesh", &MeshCollider::sharedMesh);
+}
+
+void Rigidbody::Describe(FieldSet<Rigidbody>& f) {
+    f.Field("mass", &Rigidbody::mass)
+        .Field("drag", &Rigidbody::drag)
+        .Field("angularDrag", &Rigidbody::angularDrag)
+        .Field("useGravity", &Rigidbody::useGravity)
+        .Field("isKinematic", &Rigidbody::isKinematic)
+        .Field("constraints", &Rigidbody::constraints)
+        .Field("interpolation", &Rigidbody::interpolation)
+        .Field("maxAngularVelocity", &Rigidbody::maxAngularVelocity);
+}
+
+void WheelSpring::Describe(FieldSet<WheelSpring>& f) {
+    f.Field("maxForce", &WheelSpring::maxForce);
+}
+
+void WheelDamper::Describe(FieldSet<WheelDamper>& f) {
+    f.Field("bumpForce", &WheelDamper::bumpForce).Field("reboundForce", &WheelDamper::reboundForce);
+}
+
+void WheelCollider::Describe(FieldSet<WheelCollider>& f) {
+    f.Field("radius", &WheelCollider::radius)
+        .Field("width", &WheelCollider::width)
+        .Field("suspensionDistance", &WheelCollider::suspensionDistance)
+        .Field("spring", &WheelCollider::spring)
+        .Field("damper", &WheelCollider::damper)
+        .Field("forwardFriction", &WheelCollider::forwardFriction)
+        .Field("sidewaysFriction", &WheelCollider::sidewaysFriction)
+        .Field("mass", &WheelCollider::mass)
+        .Field("groundLayerMask", &WheelCollider::groundLayerMask)
+        .Field("visual", &WheelCollider::visual)
+        .Field("parent", &WheelCollider::parentObject)
+        .Field("rimCollider", &WheelCollider::rimCollider);
+}
+
+void RegisterPhysicsComponents() {
+    ComponentRegistry::Register<Rigidbody>("Rigidbody");
+    ComponentRegistry::Register<BoxCollider>("BoxCollider");
+    ComponentRegistry::Register<SphereCollider>("SphereCollider");
+    ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider");
+    ComponentRegistry::Register<MeshCollider>("MeshCollider");
+    ComponentRegistry::Register<WheelCollider>("WheelCollider");
+}
+
+}  // namespace platform
