@@ -10,6 +10,7 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/Vector3.h"
+#include "platform/render/Matrix4x4.h"
 #include "platform/render/RenderTexture.h"
 
 namespace platform {
@@ -38,6 +39,7 @@ public:
     CameraType cameraType = CameraType::Game;
     CameraRenderType renderType = CameraRenderType::Base;
     std::vector<ObjectRef<Camera>> cameraStack;
+    int rendererIndex = 0;  // which renderer's features run for this camera
     bool allowHDR = true;
     bool renderShadows = true;
     // Per-layer far distances (0 = the far plane), spherical or planar.
@@ -50,6 +52,35 @@ public:
     void ResetAspect() { aspectOverride = 0.0f; }
     int PixelWidth() const;
     int PixelHeight() const;
+
+    // World to camera space: camera space is right-handed and looks down -z, as graphics APIs expect. Settable
+    // (mirrored reflection views); Reset goes back to following the transform.
+    Matrix4x4 worldToCameraMatrix() const;
+    void SetWorldToCameraMatrix(const Matrix4x4& m) {
+        worldToCamera = m;
+        customWorldToCamera = true;
+    }
+    void ResetWorldToCameraMatrix() { customWorldToCamera = false; }
+    Matrix4x4 cameraToWorldMatrix() const { return worldToCameraMatrix().Inverse(); }
+    // From the field of view or orthographic size, the aspect and the clip planes, unless set.
+    Matrix4x4 projectionMatrix() const;
+    void SetProjectionMatrix(const Matrix4x4& m) {
+        projection = m;
+        customProjection = true;
+    }
+    void ResetProjectionMatrix() { customProjection = false; }
+    // The projection with its near plane replaced by `clipPlane` (camera space: normal and distance), for views
+    // that must not draw below a mirror.
+    Matrix4x4 CalculateObliqueMatrix(Vector4 clipPlane) const;
+
+    // Viewport points: x and y 0..1 across the camera's rect, z the distance in front of the camera. Screen points
+    // are the same in pixels.
+    Vector3 WorldToViewportPoint(Vector3 world) const;
+    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+    Vector3 WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+    Vector3 ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+    Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+    Vector3 ScreenToViewportPoint(Vector3 screen) const;
 
     // The first enabled camera tagged "MainCamera", or null.
     static Camera* main();
@@ -71,6 +102,7 @@ public:
             .Field("cameraType", &Camera::cameraType)
             .Field("renderType", &Camera::renderType)
             .Field("cameraStack", &Camera::cameraStack)
+            .Field("rendererIndex", &Camera::rendererIndex)
             .Field("allowHDR", &Camera::allowHDR)
             .Field("renderShadows", &Camera::renderShadows);
     }
@@ -83,6 +115,10 @@ private:
     static inline std::vector<Camera*> enabledCameras;
     static inline Camera* current = nullptr;
     float aspectOverride = 0.0f;
+    Matrix4x4 worldToCamera;
+    Matrix4x4 projection;
+    bool customWorldToCamera = false;
+    bool customProjection = false;
 };
 
 }  // namespace platform

@@ -30,11 +30,13 @@ void Material::CopyPropertiesFromMaterial(const Material& other) {
     vectors = other.vectors;
     colors = other.colors;
     textures = other.textures;
+    matrices = other.matrices;
     keywords = other.keywords;
 }
 
 bool Material::HasProperty(int id) const {
-    return floats.count(id) || ints.count(id) || vectors.count(id) || colors.count(id) || textures.count(id);
+    return floats.count(id) || ints.count(id) || vectors.count(id) || colors.count(id) || textures.count(id) ||
+           matrices.count(id);
 }
 
 float Material::GetFloat(int id) const {
@@ -68,6 +70,11 @@ Color Material::GetColor(int id) const {
 std::shared_ptr<Texture> Material::GetTexture(int id) const {
     auto it = textures.find(id);
     return it != textures.end() ? it->second : nullptr;
+}
+
+Matrix4x4 Material::GetMatrix(int id) const {
+    auto it = matrices.find(id);
+    return it != matrices.end() ? it->second : Matrix4x4::identity();
 }
 
 void Material::EnableKeyword(const std::string& keyword) {

@@ -9,6 +9,7 @@
 #include "platform/assets/ScriptableObject.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Vector4.h"
+#include "platform/render/Matrix4x4.h"
 #include "platform/render/Texture.h"
 
 namespace platform {
@@ -65,6 +66,11 @@ public:
     std::shared_ptr<Texture> GetTexture(const std::string& name) const { return GetTexture(ID(name)); }
     std::shared_ptr<Texture> GetTexture(int id) const;
 
+    void SetMatrix(const std::string& name, const Matrix4x4& v) { SetMatrix(ID(name), v); }
+    void SetMatrix(int id, const Matrix4x4& v) { matrices[id] = v; }
+    Matrix4x4 GetMatrix(const std::string& name) const { return GetMatrix(ID(name)); }
+    Matrix4x4 GetMatrix(int id) const;
+
     void EnableKeyword(const std::string& keyword);
     void DisableKeyword(const std::string& keyword);
     bool IsKeywordEnabled(const std::string& keyword) const;
@@ -83,6 +89,7 @@ private:
     std::unordered_map<int, Vector4> vectors;
     std::unordered_map<int, Color> colors;
     std::unordered_map<int, std::shared_ptr<Texture>> textures;
+    std::unordered_map<int, Matrix4x4> matrices;
     std::vector<std::string> keywords;
 };
 

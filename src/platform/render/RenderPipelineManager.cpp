@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/render/Camera.h"
+#include "platform/render/RendererFeature.h"
 
 namespace platform {
 
@@ -65,6 +66,12 @@ void RenderPipelineManager::RenderCamera(Camera* camera) {
     beginCameraRendering.Invoke(camera);
     if (camera->IsAlive()) {
         if (camera->targetTexture) camera->targetTexture->MarkDrawn();
+        const int index = camera->rendererIndex;
+        if (index >= 0 && static_cast<std::size_t>(index) < renderers.size())
+            for (std::size_t i = 0; i < renderers[static_cast<std::size_t>(index)].size(); ++i) {
+                std::shared_ptr<RendererFeature> f = renderers[static_cast<std::size_t>(index)][i];
+                if (f && f->isActive) f->AddRenderPasses(*camera);
+            }
         if (backend) backend->DrawCamera(*camera);
         ++renderedCameras;
         endCameraRendering.Invoke(camera);
@@ -98,7 +105,16 @@ void RenderPipelineManager::RenderFrame() {
     frameCameras.clear();
 }
 
+void RenderPipelineManager::SetRendererFeatures(int index, std::vector<std::shared_ptr<RendererFeature>> features) {
+    if (index < 0) return;
+    for (auto& f : features)
+        if (f) f->Create();
+    if (renderers.size() <= static_cast<std::size_t>(index)) renderers.resize(static_cast<std::size_t>(index) + 1);
+    renderers[static_cast<std::size_t>(index)] = std::move(features);
+}
+
 void RenderPipelineManager::ResetForTests() {
+    renderers.clear();
     beginCameraRendering.Clear();
     endCameraRendering.Clear();
     renderedCameras = 0;

@@ -10,6 +10,7 @@
 namespace platform {
 
 class Camera;
+class RendererFeature;
 
 // A list of camera callbacks. Handlers added or removed during a call take effect from the next call.
 class CameraRenderEvent {
@@ -59,6 +60,8 @@ public:
     static void RenderFrame();
 
     static void SetBackend(IRenderBackend* b) { backend = b; }
+    // The features of renderer `index` (cameras pick theirs by `rendererIndex`); each is created once here.
+    static void SetRendererFeatures(int index, std::vector<std::shared_ptr<RendererFeature>> features);
     // Cameras rendered so far (tests, diagnostics).
     static std::uint64_t RenderedCameraCount() { return renderedCameras; }
     static void ResetForTests();
@@ -68,6 +71,7 @@ private:
     static inline IRenderBackend* backend = nullptr;
     static inline std::uint64_t renderedCameras = 0;
     static inline std::vector<ObjectRef<Camera>> frameCameras;
+    static inline std::vector<std::vector<std::shared_ptr<RendererFeature>>> renderers;
 };
 
 }  // namespace platform

@@ -15,6 +15,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RegisterRenderComponents.h"
 #include "platform/render/RenderPipelineManager.h"
+#include "platform/render/RendererFeature.h"
 #include "platform/render/Texture2D.h"
 
 using namespace platform;
@@ -80,6 +81,25 @@ TEST_F(RenderTest, HandlersAddedOrRemovedDuringACallCountFromTheNextCall) {
     engine.RunFrame();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(RenderPipelineManager::beginCameraRendering.Count(), 1u);
+}
+
+class DepthFeature : public RendererFeature {
+public:
+    std::vector<std::string>* log = nullptr;
+    int created = 0;
+    void Create() override { ++created; }
+    void AddRenderPasses(Camera& camera) override { log->push_back("pass " + camera.Name()); }
+};
+
+TEST_F(RenderTest, RendererFeaturesRunForTheCamerasOfTheirRendererBetweenTheCallbacks) {
+    auto feature = std::make_shared<DepthFeature>();
+    feature->log = &log;
+    RenderPipelineManager::SetRendererFeatures(1, {feature});
+    MakeCamera("game", 0);
+    MakeCamera("depth", -1)->rendererIndex = 1;
+    engine.RunFrame();
+    EXPECT_EQ(feature->created, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"begin depth", "pass depth", "end depth", "begin game", "end game"}));
 }
 
 TEST_F(RenderTest, MainCameraIsTheFirstEnabledTaggedOne) {
@@ -201,6 +221,42 @@ TEST(MeshTest, RendererBoundsFollowTheMeshAndTheTransform) {
     EXPECT_NE(own, mesh);
     own->vertices[0] = {-5, 0, -1};
     EXPECT_EQ(mesh->vertices[0], Vector3(-1, 0, -1));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CameraMatrixTest, ViewportPointsRoundTripAndTheObliquePlaneBecomesTheNearPlane) {
+    Engine engine;
+    auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
+    cam->SetAspect(0.5f);
+    cam->transform()->SetPosition({0, 2, -10});
+    const Vector3 ahead = cam->WorldToViewportPoint({0, 2, 0});
+    EXPECT_NEAR(ahead.x, 0.5f, 1e-5f);
+    EXPECT_NEAR(ahead.y, 0.5f, 1e-5f);
+    EXPECT_NEAR(ahead.z, 10.0f, 1e-4f);
+    EXPECT_GT(cam->WorldToViewportPoint({1, 2, 0}).x, 0.5f);  // +x is to the right
+    for (bool ortho : {false, true}) {
+        cam->orthographic = ortho;
+        const Vector3 v{0.2f, 0.9f, 25.0f};
+        const Vector3 back = cam->WorldToViewportPoint(cam->ViewportToWorldPoint(v));
+        EXPECT_NEAR(back.x, v.x, 1e-3f);
+        EXPECT_NEAR(back.y, v.y, 1e-3f);
+        EXPECT_NEAR(back.z, v.z, 1e-2f);
+    }
+    cam->orthographic = false;
+
+    // A mirror plane y = 0 in camera space: points on it land on the near plane (ndc z = -1).
+    const Matrix4x4 view = cam->worldToCameraMatrix();
+    const Vector3 n = view.MultiplyVector({0, 1, 0}).Normalized();
+    const Vector3 p = view.MultiplyPoint3x4({0, 0, 0});
+    const Matrix4x4 oblique = cam->CalculateObliqueMatrix({n.x, n.y, n.z, -Vector3::Dot(n, p)});
+    for (Vector3 w : {Vector3(0, 0, 5), Vector3(3, 0, 20)}) {
+        const Vector3 c = view.MultiplyPoint3x4(w);
+        const Vector4 clip = oblique * Vector4(c.x, c.y, c.z, 1.0f);
+        EXPECT_NEAR(clip.z / clip.w, -1.0f, 1e-3f);
+    }
 }
 
 }  // namespace
