@@ -18,6 +18,17 @@ RectTransform* Graphic::GetRectTransform() const {
     return GetComponent<RectTransform>();
 }
 
+void Graphic::OnPopulateMesh(VertexHelper& vh) {
+    RectTransform* rt = GetRectTransform();
+    if (!rt) return;
+    const Rect r = rt->GetRect();
+    const UIVertex quad[4] = {{Vector3(r.xMin(), r.yMin(), 0), color, Vector2(0, 0), Vector2()},
+                              {Vector3(r.xMin(), r.yMax(), 0), color, Vector2(0, 1), Vector2()},
+                              {Vector3(r.xMax(), r.yMax(), 0), color, Vector2(1, 1), Vector2()},
+                              {Vector3(r.xMax(), r.yMin(), 0), color, Vector2(1, 0), Vector2()}};
+    vh.AddQuad(quad);
+}
+
 void Graphic::OnEnable() {
     if (std::find(active.begin(), active.end(), this) == active.end()) active.push_back(this);
 }

@@ -6,6 +6,7 @@
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Color.h"
+#include "platform/ui/VertexHelper.h"
 
 namespace platform {
 
@@ -35,6 +36,12 @@ public:
     Canvas* GetCanvas() const;
     RectTransform* GetRectTransform() const;
 
+    // Builds the mesh the renderer draws: OnPopulateMesh, in the graphic's local space.
+    void BuildMesh(VertexHelper& vh) {
+        vh.Clear();
+        OnPopulateMesh(vh);
+    }
+
     // Enabled graphics on active objects.
     static const std::vector<Graphic*>& ActiveGraphics() { return active; }
 
@@ -43,6 +50,9 @@ public:
     void OnDestroy() override;
 
 protected:
+    // Default: one quad over the rectangle in the graphic's colour.
+    virtual void OnPopulateMesh(VertexHelper& vh);
+
     Color color = Color::white();
     bool raycastTarget = true;
     std::shared_ptr<Material> material;

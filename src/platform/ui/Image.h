@@ -49,6 +49,12 @@ public:
     // Resizes the rectangle to the sprite's pixel size (nothing without a sprite).
     void SetNativeSize();
 
+protected:
+    // A quad over the rectangle (fitted to the sprite's aspect when asked), cut to the fill amount for
+    // horizontal and vertical fills. Radial fills are built whole (a renderer concern still to come); an empty
+    // fill builds nothing.
+    void OnPopulateMesh(VertexHelper& vh) override;
+
 private:
     std::shared_ptr<Sprite> sprite;
     Type type = Type::Simple;

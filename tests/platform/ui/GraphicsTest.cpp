@@ -10,6 +10,7 @@
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RegisterUIComponents.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRaycaster.h"
@@ -28,6 +29,67 @@ TEST(ImageTest, FillAmountRoundTripsAndClamps) {
         image->SetFillAmount(in);
         EXPECT_FLOAT_EQ(image->FillAmount(), out) << in;
     }
+}
+
+TEST(ImageTest, MeshFollowsTheFillAndTheSpritesAspect) {
+    UIScene ui;
+    Image* image = ui.MakeImage("Bar", ui.MakeCanvas("Form", 0)->gameObject(), {540, 960}, {400, 100});
+    VertexHelper vh;
+    image->BuildMesh(vh);
+    ASSERT_EQ(vh.CurrentVertCount(), 4);
+    EXPECT_EQ(vh.CurrentIndexCount(), 6);
+    EXPECT_EQ(vh.GetVertex(0).position, Vector3(-200, -50, 0));
+    EXPECT_EQ(vh.GetVertex(2).position, Vector3(200, 50, 0));
+
+    image->SetType(Image::Type::Filled);
+    image->SetFillMethod(Image::FillMethod::Horizontal);
+    image->SetFillAmount(0.25f);
+    image->BuildMesh(vh);
+    EXPECT_EQ(vh.GetVertex(2).position, Vector3(-100, 50, 0));
+    EXPECT_EQ(vh.GetVertex(2).uv0, Vector2(0.25f, 1));
+    image->SetFillOrigin(1);  // from the right
+    image->BuildMesh(vh);
+    EXPECT_EQ(vh.GetVertex(0).position, Vector3(100, -50, 0));
+    EXPECT_EQ(vh.GetVertex(0).uv0, Vector2(0.75f, 0));
+    image->SetFillAmount(0.0f);
+    image->BuildMesh(vh);
+    EXPECT_EQ(vh.CurrentVertCount(), 0);
+
+    image->SetType(Image::Type::Simple);
+    image->SetSprite(std::make_shared<Sprite>(50, 50));
+    image->SetPreserveAspect(true);
+    image->BuildMesh(vh);
+    EXPECT_EQ(vh.GetVertex(0).position, Vector3(-50, -50, 0));
+    EXPECT_EQ(vh.GetVertex(2).position, Vector3(50, 50, 0));
+}
+
+TEST(LayoutGroupTest, LinesChildrenUpInSiblingOrderSkippingInactiveOnes) {
+    UIScene ui;
+    Image* bar = ui.MakeImage("Bar", ui.MakeCanvas("Form", 0)->gameObject(), {540, 960}, {600, 100});
+    auto* layout = bar->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    layout->padding.left = 10;
+    layout->spacing = 20;
+    layout->childAlignment = 3;  // middle left
+    Image* a = ui.MakeImage("A", bar->gameObject(), {0, 0}, {100, 50});
+    Image* hidden = ui.MakeImage("Hidden", bar->gameObject(), {0, 0}, {100, 50});
+    Image* b = ui.MakeImage("B", bar->gameObject(), {0, 0}, {60, 80});
+    hidden->gameObject()->SetActive(false);
+    ui.engine.RunFrame();
+    auto left = [](Image* i) { return i->GetRectTransform()->GetWorldCorners()[0]; };
+    EXPECT_NEAR(left(a).x, 240.0f + 10.0f, 1e-3f);
+    EXPECT_NEAR(left(a).y, 960.0f - 25.0f, 1e-3f);
+    EXPECT_NEAR(left(b).x, 240.0f + 10.0f + 100.0f + 20.0f, 1e-3f);
+    EXPECT_NEAR(left(b).y, 960.0f - 40.0f, 1e-3f);
+
+    // Disabled, it leaves the children where they are.
+    layout->SetEnabled(false);
+    b->transform()->SetAsFirstSibling();
+    ui.engine.RunFrame();
+    EXPECT_NEAR(left(b).x, 370.0f, 1e-3f);
+    layout->SetEnabled(true);
+    ui.engine.RunFrame();
+    EXPECT_NEAR(left(b).x, 250.0f, 1e-3f);
+    EXPECT_NEAR(left(a).x, 250.0f + 60.0f + 20.0f, 1e-3f);
 }
 
 TEST(TextTest, PlainTextDropsTheMarkupTheFormsUse) {
