@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
+
 #include "PhysicsScene.h"
+#include "TestCar.h"
 #include "platform/engine/Engine.h"
 
 using namespace platform;
@@ -112,6 +115,12 @@ TEST_F(RigidbodyTest, InactiveObjectsLeaveTheWorldAndComeBack) {
     EXPECT_TRUE(Physics::Raycast({0, 10, 0}, Vector3::down(), 6.9f));
     engine.RunFrames(30);
     EXPECT_LT(rb->transform()->Position().y, 3.0f);
+    // A disabled collider leaves the world too.
+    auto* box = rb->GetComponent<BoxCollider>();
+    box->SetEnabled(false);
+    EXPECT_EQ(Physics::RaycastAll({0, 10, 0}, Vector3::down(), 20.0f).size(), 1u);
+    box->SetEnabled(true);
+    EXPECT_EQ(Physics::RaycastAll({0, 10, 0}, Vector3::down(), 20.0f).size(), 2u);
 }
 
 TEST_F(RigidbodyTest, TransformWritesReachThePhysicsBeforeTheNextQuery) {
@@ -159,7 +168,16 @@ TEST_F(RigidbodyTest, SameScenePlaysBitIdenticallyTwice) {
             rb->AddTorque({0.0f, 1.0f * i, 0.5f}, ForceMode::Impulse);
             boxes.push_back(rb);
         }
-        e.RunFrames(240);
+        LoadGameLayers();
+        StaticBox("Road", {0, -0.5f, 60}, {20, 1, 100}, 10);
+        TestCar car = TestCar::Create("Car", {5, 1, 0});
+        e.RunFrames(60);
+        car.SetMotor(300.0f);
+        e.RunFrames(120);
+        car.SetWheelScale(1.3f);
+        car.SetBrake(FLT_MAX);
+        e.RunFrames(60);
+        boxes.push_back(car.body);
         for (Rigidbody* rb : boxes) {
             Vector3 p = rb->transform()->Position();
             Quaternion q = rb->transform()->Rotation();
