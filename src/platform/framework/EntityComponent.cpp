@@ -1,6 +1,7 @@
 #include "platform/framework/EntityComponent.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/assets/AssetStore.h"
 #include "platform/assets/ObjectTemplate.h"
@@ -102,6 +103,8 @@ void EntityComponent::HideEntity(int entityId, void* userData) {
     for (Loading& l : loading)
         if (l.entityId == entityId && !l.cancelled) {
             l.cancelled = true;
+            void* data = std::exchange(l.userData, nullptr);
+            if (onShowEntityCancelled) onShowEntityCancelled(entityId, data);
             return;
         }
     for (std::size_t i = 0; i < shown.size(); ++i)

@@ -75,6 +75,8 @@ public:
     // Default announcement targets (used when the announcements are not overridden).
     std::function<void(const ShowEntitySuccess&)> onShowEntitySuccess;
     std::function<void(const ShowEntityFailure&)> onShowEntityFailure;
+    // A loading show was cancelled by a hide: it will never be announced, so its user data can be let go.
+    std::function<void(int entityId, void* userData)> onShowEntityCancelled;
 
 private:
     struct Shown {

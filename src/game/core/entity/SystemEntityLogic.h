@@ -17,6 +17,7 @@ public:
         GameEntityLogic::OnShow(userData);
         if (current) throw std::runtime_error("系统单例" + ClassFullName(typeid(T)) + "已经存在");
         current = static_cast<T*>(this);
+        currentBase = this;
     }
 
     void OnHide(bool isShutdown, void* userData) override {
@@ -24,14 +25,20 @@ public:
         if (current != static_cast<T*>(this))
             throw std::runtime_error("系统单例" + ClassFullName(typeid(T)) + "消除的单例引用不是自己");
         current = nullptr;
+        currentBase = nullptr;
     }
 
+    // Destroyed while shown (its scene torn down): no T any more here, so compare as the base.
     ~SystemEntityLogic() override {
-        if (current == static_cast<T*>(this)) current = nullptr;
+        if (currentBase == this) {
+            current = nullptr;
+            currentBase = nullptr;
+        }
     }
 
 private:
     static inline T* current = nullptr;
+    static inline SystemEntityLogic* currentBase = nullptr;
 };
 
 }  // namespace game

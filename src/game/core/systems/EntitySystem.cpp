@@ -20,6 +20,10 @@ void EntitySystem::Construct() {
     if (!subscribedTo) return;
     subscribedTo->onShowEntitySuccess = [this](const auto& e) { OnShowEntitySuccess(e); };
     subscribedTo->onShowEntityFailure = [this](const auto& e) { OnShowEntityFailure(e); };
+    // A cancelled show never calls back; only its record goes back to the pool.
+    subscribedTo->onShowEntityCancelled = [](int, void* userData) {
+        if (ShowEntityCallbacks* record = RecordOf(userData)) platform::ReferencePool::Release(record);
+    };
 }
 
 void EntitySystem::OnDisable() {
@@ -27,6 +31,7 @@ void EntitySystem::OnDisable() {
     if (subscribedTo && subscribedTo == Framework::EntityComponent()) {
         subscribedTo->onShowEntitySuccess = nullptr;
         subscribedTo->onShowEntityFailure = nullptr;
+        subscribedTo->onShowEntityCancelled = nullptr;
     }
     subscribedTo = nullptr;
 }

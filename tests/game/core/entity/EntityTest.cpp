@@ -154,7 +154,7 @@ TEST_F(EntityTest, StoppedAndFailedShowsNeverCallBack) {
     EXPECT_FALSE(EntitySystem::Get()->IsEntityLoading(id));
     EXPECT_EQ(h.entities->EntityCount(), 0);
     EXPECT_EQ(platform::AssetStore::RefCount("Assets/Game/Entity/TestEntity.prefab"), 0);
-    EXPECT_EQ(platform::ReferencePool::AcquiredCount<EntitySystem::ShowEntityCallbacks>(), 1u);  // cancelled
+    EXPECT_EQ(platform::ReferencePool::AcquiredCount<EntitySystem::ShowEntityCallbacks>(), 0u);
 
     int shownId = 0;
     TestEntityLogic* logic = Show(&shownId);
