@@ -9,6 +9,7 @@
 #include "platform/assets/AssetStore.h"
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/assets/ObjectTemplate.h"
+#include "platform/render/Texture2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RegisterUIComponents.h"
@@ -153,6 +154,8 @@ TEST_F(UIAssetTest, PngSpritesKnowTheirSizeFromTheHeader) {
     EXPECT_EQ(sprite->Width(), 300);
     EXPECT_EQ(sprite->Height(), 64);
     EXPECT_EQ(sprite->Name(), "Icon");
+    ASSERT_TRUE(sprite->Texture());
+    EXPECT_EQ(sprite->Texture()->width, 300);
     try {
         AssetStore::Load("Assets/Game/UI/Broken.png");
         FAIL() << "a broken image loaded";
