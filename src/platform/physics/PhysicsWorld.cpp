@@ -14,6 +14,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/HingeJoint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/wheel/WheelCollider.h"
 
@@ -154,6 +155,8 @@ PhysicsWorld::~PhysicsWorld() {
         loop->RemoveHook(stepHook);
     }
     // Components outliving the world (objects destroyed later) must not reach back into it.
+    while (!joints.empty())
+        RemoveJoint(joints.back());
     while (!bodies.empty())
         RemoveBody(bodies.back());
     for (Collider* c : pendingColliders)
@@ -234,6 +237,8 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
 
 void PhysicsWorld::RemoveBody(Rigidbody* body) {
     if (body->world != this) return;
+    for (HingeJoint* j : joints)
+        if (j->builtA == body || j->builtB == body) DropJointConstraint(j);
     while (!body->colliders.empty()) {
         Collider* c = body->colliders.back();
         Detach(c);
@@ -263,6 +268,53 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
         c->pending = false;
     }
     if (c->world == this) Detach(c);
+}
+
+void PhysicsWorld::AddJoint(HingeJoint* joint) {
+    if (joint->world == this) return;
+    joint->world = this;
+    joints.push_back(joint);
+}
+
+void PhysicsWorld::RemoveJoint(HingeJoint* joint) {
+    DropJointConstraint(joint);
+    joints.erase(std::remove(joints.begin(), joints.end(), joint), joints.end());
+    joint->world = nullptr;
+}
+
+void PhysicsWorld::DropJointConstraint(HingeJoint* joint) {
+    if (!joint->constraint) return;
+    bt->world.removeConstraint(joint->constraint.get());
+    joint->constraint.reset();
+    joint->builtA = joint->builtB = nullptr;
+}
+
+// Joints whose bodies are both in the world get their constraint (built from the poses at that moment).
+void PhysicsWorld::BuildJoints() {
+    for (HingeJoint* j : joints) {
+        if (j->constraint) continue;
+        Rigidbody* a = j->GetComponent<Rigidbody>();
+        Rigidbody* b = j->connectedBody.Get();
+        if (!a || a->world != this || (b && b->world != this)) continue;
+        Transform* t = j->transform();
+        Vector3 pivotWorld = t->TransformPoint(j->anchor);
+        Vector3 axisWorld = t->TransformDirection(j->axis).Normalized();
+        if (axisWorld == Vector3::zero()) continue;
+        btTransform aInv = a->rb->getCenterOfMassTransform().inverse();
+        btVector3 pivotA = aInv * ToBt(pivotWorld);
+        btVector3 axisA = aInv.getBasis() * ToBt(axisWorld);
+        if (b) {
+            btTransform bInv = b->rb->getCenterOfMassTransform().inverse();
+            j->constraint = std::make_unique<btHingeConstraint>(*a->rb, *b->rb, pivotA, bInv * ToBt(pivotWorld), axisA,
+                                                                bInv.getBasis() * ToBt(axisWorld));
+        } else {
+            j->constraint = std::make_unique<btHingeConstraint>(*a->rb, pivotA, axisA);
+        }
+        if (j->useLimits) j->constraint->setLimit(j->limits.min * Mathf::Deg2Rad, j->limits.max * Mathf::Deg2Rad);
+        bt->world.addConstraint(j->constraint.get(), true);
+        j->builtA = a;
+        j->builtB = b;
+    }
 }
 
 void PhysicsWorld::AddWheel(WheelCollider* wheel) {
@@ -642,6 +694,7 @@ void PhysicsWorld::Step(float dt) {
         ApplyPendingForces(b, dt);
     }
     PlaceFollowers();
+    BuildJoints();
     bt->world.stepSimulation(dt, 0, dt);
     WriteBack();
     syncedWriteCounter = Transform::WriteCounter();

@@ -21,6 +21,7 @@ class btDiscreteDynamicsWorld;
 namespace platform {
 
 class Collider;
+class HingeJoint;
 class Rigidbody;
 class WheelCollider;
 
@@ -81,6 +82,9 @@ public:
     void RemoveBody(Rigidbody* body);
     void MarkPending(Collider* collider);
     void RemoveCollider(Collider* collider);
+    void AddJoint(HingeJoint* joint);
+    void RemoveJoint(HingeJoint* joint);
+    void DropJointConstraint(HingeJoint* joint);
     void AddWheel(WheelCollider* wheel);
     void RemoveWheel(WheelCollider* wheel);
     void RefreshBodyFlags(Rigidbody* body);
@@ -132,6 +136,7 @@ private:
     void SyncCollider(Collider* c, bool force);
     void SyncBody(Rigidbody* body, bool force);
     void PlaceFollowers();
+    void BuildJoints();
     void ApplyPendingForces(Rigidbody* body, float dt);
     void WriteBack();
     void ProcessContacts();
@@ -156,6 +161,7 @@ private:
     std::vector<Collider*> colliders;  // every registered collider, by registration
     std::vector<Collider*> pendingColliders;
     std::vector<WheelCollider*> wheels;
+    std::vector<HingeJoint*> joints;
     std::uint64_t nextSerial = 1;
     std::uint64_t syncedWriteCounter = ~0ull;
     bool structureDirty = false;

@@ -4,6 +4,7 @@
 #include "platform/assets/FieldSet.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/HingeJoint.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -77,6 +78,18 @@ void WheelCollider::Describe(FieldSet<WheelCollider>& f) {
         .Field("rimCollider", &WheelCollider::rimCollider);
 }
 
+void JointLimits::Describe(FieldSet<JointLimits>& f) {
+    f.Field("min", &JointLimits::min).Field("max", &JointLimits::max);
+}
+
+void HingeJoint::Describe(FieldSet<HingeJoint>& f) {
+    f.Field("connectedBody", &HingeJoint::connectedBody)
+        .Field("anchor", &HingeJoint::anchor)
+        .Field("axis", &HingeJoint::axis)
+        .Field("useLimits", &HingeJoint::useLimits)
+        .Field("limits", &HingeJoint::limits);
+}
+
 void RegisterPhysicsComponents() {
     ComponentRegistry::Register<Rigidbody>("Rigidbody");
     ComponentRegistry::Register<BoxCollider>("BoxCollider");
@@ -84,6 +97,7 @@ void RegisterPhysicsComponents() {
     ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider");
     ComponentRegistry::Register<MeshCollider>("MeshCollider");
     ComponentRegistry::Register<WheelCollider>("WheelCollider");
+    ComponentRegistry::Register<HingeJoint>("HingeJoint");
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include "PhysicsScene.h"
 #include "TestCar.h"
 #include "platform/engine/Engine.h"
+#include "platform/physics/HingeJoint.h"
 
 using namespace platform;
 using namespace physics_test;
@@ -190,4 +191,35 @@ TEST_F(RigidbodyTest, SameScenePlaysBitIdenticallyTwice) {
     ASSERT_EQ(first.size(), second.size());
     for (std::size_t i = 0; i < first.size(); ++i)
         EXPECT_EQ(first[i], second[i]) << i;
+}
+
+TEST_F(RigidbodyTest, HingeHoldsABlockToItsPostWithinItsLimits) {
+    // A door on a kinematic post: hinge along y at the post, limited to 0..90 degrees; pushed, it swings and stops.
+    Rigidbody* post = DynamicBox("Post", {0, 1, 0}, {0.2f, 2, 0.2f});
+    post->SetIsKinematic(true);
+    Rigidbody* door = DynamicBox("Door", {0.6f, 1, 0}, {1, 2, 0.1f}, 10.0f);
+    door->SetUseGravity(false);
+    auto* hinge = door->gameObject()->AddComponent<HingeJoint>();
+    hinge->SetConnectedBody(post);
+    hinge->anchor = {-0.5f, 0, 0};
+    hinge->axis = {0, 1, 0};
+    hinge->useLimits = true;
+    hinge->limits = {0.0f, 90.0f};
+    engine.RunFrames(5);
+    door->AddForceAtPosition({0, 0, 200}, {1.0f, 1, 0}, ForceMode::Impulse);
+    engine.RunFrames(Frames(2.0f));
+    // Still anchored at the post, turned by at most the limit.
+    Vector3 hingePoint = door->transform()->TransformPoint({-0.5f, 0, 0});
+    EXPECT_NEAR(hingePoint.x, 0.1f, 0.05f);
+    EXPECT_NEAR(hingePoint.z, 0.0f, 0.05f);
+    EXPECT_LE(std::fabs(hinge->Angle()), 92.0f);
+    EXPECT_GT(std::fabs(hinge->Angle()), 10.0f);
+    // Deactivating the post drops the joint; it is rebuilt when the post comes back.
+    post->gameObject()->SetActive(false);
+    engine.RunFrames(2);
+    EXPECT_EQ(hinge->Angle(), 0.0f);
+    post->gameObject()->SetActive(true);
+    engine.RunFrames(2);
+    Object::DestroyImmediate(post->gameObject());
+    engine.RunFrames(2);
 }

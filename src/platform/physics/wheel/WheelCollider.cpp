@@ -190,7 +190,8 @@ void WheelCollider::Drive(float dt) {
 }
 
 void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const {
-    Quaternion bodyRot = body ? body->Rotation() : transform()->Rotation();
+    Rigidbody* rb = AttachedRigidbody();
+    Quaternion bodyRot = rb ? rb->Rotation() : transform()->Rotation();
     Vector3 axisUp = bodyRot * Vector3::up();
     position = transform()->Position() - axisUp * spring.length;
     rotation = Quaternion::AngleAxis(steerAngle, axisUp) * bodyRot * Quaternion::AngleAxis(spinAngle, Vector3::right());

@@ -102,7 +102,7 @@ private:
     ObjectRef<Transform> visual;
     ObjectRef<GameObject> parentObject;
     ObjectRef<GameObject> rimCollider;
-    Rigidbody* body = nullptr;  // this step's body
+    Rigidbody* body = nullptr;  // this step's body, valid inside the step only
     bool grounded = false;
     WheelHit groundHit;
     RaycastHit rayHit;
