@@ -63,7 +63,7 @@ Vector3 Collider::ShapeScaling(Vector3 s) const {
 }
 
 Bounds Collider::GetBounds() const {
-    if (world) world->BeforeQuery();
+    if (PhysicsWorld* w = world ? world : (pending ? PhysicsWorld::Current() : nullptr)) w->BeforeQuery();
     if (!world || !shape) return Bounds(transform()->Position(), Vector3::zero());
     btTransform xf;
     if (childIndex >= 0 && body)

@@ -1,8 +1,8 @@
 #include "platform/physics/HingeJoint.h"
 
 #include "platform/physics/BulletMath.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace platform {
 

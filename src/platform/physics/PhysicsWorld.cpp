@@ -52,6 +52,26 @@ bool RotDiffers(Quaternion a, Quaternion b, float eps) {
            std::fabs(a.w - b.w) > eps;
 }
 
+// Pose of a collider's centre in its body's (unscaled) frame, composed from local poses so that it stays exact far
+// from the origin; falls back to world poses for a collider that is not below its body.
+void RelativePose(const Transform* t, const Transform* bodyT, Vector3 center, Vector3& pos, Quaternion& rot) {
+    Vector3 p = center;
+    Quaternion q = Quaternion::identity();
+    const Transform* x = t;
+    for (; x && x != bodyT; x = x->Parent()) {
+        p = x->LocalPosition() + x->LocalRotation() * Vector3::Scale(x->LocalScale(), p);
+        q = x->LocalRotation() * q;
+    }
+    if (x == bodyT) {
+        pos = Vector3::Scale(bodyT->LossyScale(), p);
+        rot = q.Normalized();
+        return;
+    }
+    Quaternion inv = Quaternion::Inverse(bodyT->Rotation());
+    pos = inv * (t->TransformPoint(center) - bodyT->Position());
+    rot = (inv * t->Rotation()).Normalized();
+}
+
 float ClampDistance(float d) {
     if (!(d >= 0.0f)) return 0.0f;  // NaN and negatives
     return std::min(d, PhysicsWorld::kMaxCastDistance);
@@ -477,16 +497,12 @@ void PhysicsWorld::RefreshBodyFlags(Rigidbody* body) {
 // Centre of mass, compound child poses and the diagonal inertia from the colliders' current poses.
 void PhysicsWorld::RefreshMass(Rigidbody* body) {
     body->massDirty = false;
-    Transform* bt_ = body->transform();
-    Vector3 bodyPos = bt_->Position();
-    Quaternion bodyRotInv = Quaternion::Inverse(bt_->Rotation());
+    const Transform* bodyT = body->transform();
     const std::size_t n = body->colliders.size();
     float totalVolume = 0.0f;
     Vector3 weighted;
     for (Collider* c : body->colliders) {
-        Transform* t = c->transform();
-        c->syncedPosition = bodyRotInv * (t->TransformPoint(c->center) - bodyPos);
-        c->syncedRotation = (bodyRotInv * t->Rotation()).Normalized();
+        RelativePose(c->transform(), bodyT, c->center, c->syncedPosition, c->syncedRotation);
         btVector3 lo, hi;
         c->shape->getAabb(btTransform::getIdentity(), lo, hi);
         btVector3 e = hi - lo;
@@ -618,10 +634,9 @@ void PhysicsWorld::SyncCollider(Collider* c, bool force) {
         c->shape->setLocalScaling(ToBt(c->ShapeScaling(scale)));
     }
     if (c->childIndex >= 0) {
-        Transform* bodyT = c->body->transform();
-        Quaternion inv = Quaternion::Inverse(bodyT->Rotation());
-        Vector3 rel = inv * (t->TransformPoint(c->center) - bodyT->Position());
-        Quaternion relRot = inv * t->Rotation();
+        Vector3 rel;
+        Quaternion relRot;
+        RelativePose(t, c->body->transform(), c->center, rel, relRot);
         if (scaled || force || PoseDiffers(rel, c->syncedPosition, 1e-5f) ||
             RotDiffers(relRot, c->syncedRotation, 1e-6f))
             c->body->massDirty = true;
