@@ -47,7 +47,7 @@ EntityGroup* EntityComponent::GetEntityGroup(const std::string& name) const {
 
 Entity* EntityComponent::GetEntity(int entityId) const {
     for (const Shown& s : shown)
-        if (s.entityId == entityId) return s.entity;
+        if (s.entityId == entityId) return s.object ? s.entity : nullptr;
     return nullptr;
 }
 
@@ -79,7 +79,7 @@ bool EntityComponent::InternalShow(int entityId, const std::string& assetName, E
         return false;
     }
     if (isNewInstance) group->AddInUse(assetName, instance, entity);
-    shown.push_back({entityId, entity, group});
+    shown.push_back({entityId, entity, group, ObjectRef<GameObject>(instance)});
     entity->OnInit(entityId, assetName, group, isNewInstance, userData);
     entity->OnShow(userData);
     AnnounceShowSuccess({entity, entityId, duration, userData});
@@ -123,6 +123,7 @@ void EntityComponent::InternalHide(std::size_t shownIndex, bool isShutdown, void
     shown.erase(shown.begin() + static_cast<std::ptrdiff_t>(shownIndex));
     for (Shown& u : updating)
         if (u.entityId == s.entityId) u.entity = nullptr;  // not updated again this frame
+    if (!s.object) return;
     s.entity->OnHide(isShutdown, userData);
     s.entity->OnRecycle();
     s.group->Recycle(s.entity, Time::UnscaledTime());
@@ -193,10 +194,12 @@ void EntityComponent::FrameworkUpdate(float elapseSeconds, float realElapseSecon
         Complete(l);
     }
 
+    for (std::size_t i = shown.size(); i-- > 0;)
+        if (!shown[i].object) shown.erase(shown.begin() + static_cast<std::ptrdiff_t>(i));
     // Entities shown or hidden by an update take effect from the next one.
     updating.assign(shown.begin(), shown.end());
     for (const Shown& s : updating)
-        if (s.entity) s.entity->OnUpdate(elapseSeconds, realElapseSeconds);
+        if (s.entity && s.object) s.entity->OnUpdate(elapseSeconds, realElapseSeconds);
     updating.clear();
 
     const double time = Time::UnscaledTime();

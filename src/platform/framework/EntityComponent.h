@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/GameObject.h"
 #include "platform/framework/EntityGroup.h"
 #include "platform/framework/EntityHelper.h"
 #include "platform/framework/FrameworkComponent.h"
@@ -83,6 +84,7 @@ private:
         int entityId;
         Entity* entity;
         EntityGroup* group;
+        ObjectRef<GameObject> object;  // an instance destroyed from outside is dropped, never called
     };
     struct Loading {
         int entityId;

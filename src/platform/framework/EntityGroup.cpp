@@ -76,7 +76,7 @@ void EntityGroup::Update(float realElapseSeconds, double now, EntityHelper& help
     releaseTimer = 0.0f;
     // Instances destroyed from outside are forgotten.
     for (std::size_t i = instances.size(); i-- > 0;)
-        if (!instances[i].inUse && !instances[i].object) ReleaseAt(i, helper);
+        if (!instances[i].object) ReleaseAt(i, helper);
     for (std::size_t i = instances.size(); i-- > 0;)
         if (!instances[i].inUse && now - instances[i].lastUseTime >= expireTime) ReleaseAt(i, helper);
     while (static_cast<int>(instances.size()) > capacity) {

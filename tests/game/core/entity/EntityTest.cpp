@@ -339,6 +339,17 @@ TEST_F(EntityTest, SceneEntitiesShowOnTheirFirstUpdateAndHideWhenDeactivated) {
     EXPECT_EQ(mono->componentInits, 2);
 }
 
+TEST_F(EntityTest, AnEntityDestroyedFromOutsideIsDropped) {
+    int id = 0;
+    TestEntityLogic* logic = Show(&id);
+    logic->AddComponent(std::make_shared<Probe<1>>());
+    platform::Object::DestroyImmediate(logic->gameObject());
+    h.engine.RunFrames(2);
+    EXPECT_EQ(h.entities->GetEntity(id), nullptr);
+    EntityUtility::HideEntity(id);
+    EXPECT_NE(Show(), nullptr);  // a fresh instance
+}
+
 TEST_F(EntityTest, GroupsReleaseUnusedInstancesByTheirRules) {
     h.entities->AddEntityGroup("Short", 1.0f, 1, 2.0f, 0);
     std::vector<GameEntityLogic*> shown;
