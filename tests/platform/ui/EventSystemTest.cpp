@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "UITestScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventTrigger.h"
+#include "platform/ui/ExecuteEvents.h"
 #include "platform/ui/ScrollRect.h"
 
 using namespace platform;
@@ -111,6 +114,46 @@ TEST_F(EventSystemTest, ATargetHandlingPressAndDragStillGetsItsClick) {
     EventSystem::InjectPointerUp(0, kCenter + Vector2(0, 100));
     ui.engine.RunFrame();
     EXPECT_EQ(log, (Log{"down", "begin", "drag", "up", "click", "end"}));
+}
+
+// Passes the kinds it has no entry for on to its parent's hierarchy, as the game's propagating trigger does.
+class ForwardingTrigger : public EventTrigger {
+public:
+    void OnDrag(PointerEventData& e) override {
+        if (HasEntry(EventTriggerType::Drag)) return EventTrigger::OnDrag(e);
+        ExecuteEvents::ExecuteHierarchy<IDragHandler>(gameObject()->Parent(), e, &ExecuteEvents::Drag);
+    }
+    void OnBeginDrag(PointerEventData& e) override {
+        if (HasEntry(EventTriggerType::BeginDrag)) return EventTrigger::OnBeginDrag(e);
+        ExecuteEvents::ExecuteHierarchy<IBeginDragHandler>(gameObject()->Parent(), e, &ExecuteEvents::BeginDrag);
+    }
+};
+
+TEST_F(EventSystemTest, ATriggerSwallowsKindsWithoutEntriesUnlessItPassesThemOn) {
+    Image* list = ui.MakeImage("List", canvas->gameObject(), kCenter, {800, 800});
+    ui.Record<DragRecorder>(list->gameObject());
+    Image* item = ui.MakeImage("Item", list->gameObject(), kCenter);
+    auto* plain = item->gameObject()->AddComponent<EventTrigger>();
+    Log taps;
+    plain->AddEntry(EventTriggerType::PointerDown, [&](BaseEventData&) { taps.push_back("down"); });
+    auto swipe = [&] {
+        EventSystem::InjectPointerDown(0, kCenter);
+        EventSystem::InjectPointerMove(0, kCenter + Vector2(0, 50));
+        EventSystem::InjectPointerUp(0, kCenter + Vector2(0, 50));
+        ui.engine.RunFrame();
+    };
+    swipe();
+    EXPECT_EQ(taps, (Log{"down"}));
+    EXPECT_EQ(std::count(ui.log.begin(), ui.log.end(), "List:drag"), 0);
+
+    plain->SetEnabled(false);
+    auto* forwarding = item->gameObject()->AddComponent<ForwardingTrigger>();
+    forwarding->AddEntry(EventTriggerType::PointerDown, [&](BaseEventData&) { taps.push_back("down"); });
+    ui.log.clear();
+    swipe();
+    EXPECT_EQ(taps, (Log{"down", "down"}));
+    EXPECT_EQ(std::count(ui.log.begin(), ui.log.end(), "List:begin-drag"), 1);
+    EXPECT_EQ(std::count(ui.log.begin(), ui.log.end(), "List:drag"), 1);
 }
 
 TEST_F(EventSystemTest, NonInteractableButtonSwallowsThePressWithoutClicking) {
