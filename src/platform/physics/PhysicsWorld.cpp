@@ -153,6 +153,8 @@ PhysicsWorld::PhysicsWorld(PlayerLoop* playerLoop) : previous(current), loop(pla
     current = this;
     bt->world.getPairCache()->setOverlapFilterCallback(&bt->filter);
     bt->world.getSolverInfo().m_numIterations = 10;
+    // Static colliders move only through SyncCollider, which refreshes their boxes itself.
+    bt->world.setForceUpdateAllAabbs(false);
     gCompoundChildShapePairCallback = &ChildShapesCollide;
     gCompoundCompoundChildShapePairCallback = &ChildShapesCollide;
     ApplySettings(PhysicsSettings{});
@@ -406,7 +408,9 @@ void PhysicsWorld::Attach(Collider* c) {
     c->object->setCollisionFlags(flags);
     c->object->setFriction(c->material.dynamicFriction);
     c->object->setRestitution(c->material.bounciness);
-    c->object->setActivationState(DISABLE_DEACTIVATION);
+    // Static objects count as asleep, so Bullet neither refreshes their boxes every step nor pairs them with resting
+    // bodies; followers move every step.
+    c->object->forceActivationState(home ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     c->syncedPosition = t->TransformPoint(c->center);
     c->syncedRotation = t->Rotation();
     c->object->setWorldTransform(ToBt(c->syncedPosition, c->syncedRotation));
@@ -582,6 +586,11 @@ void PhysicsWorld::PlaceBody(Rigidbody* body, Vector3 p, Quaternion q) {
 
 void PhysicsWorld::SyncTransforms() {
     ResolvePending();
+    // The wheels' casts inside a step come after the step's own sync; game code cannot run in between.
+    if (castingWheels) {
+        if (Transform::WriteCounter() != syncedWriteCounter) SyncPoses();
+        return;
+    }
     // Layers change without a transform write: always compared (cheap).
     for (Collider* c : colliders) {
         int layer = c->gameObject()->Layer();
@@ -597,8 +606,10 @@ void PhysicsWorld::SyncTransforms() {
     for (Collider* c : colliders)
         if (c->shapeDirty) MarkPending(c);
     ResolvePending();
-    std::uint64_t counter = Transform::WriteCounter();
-    if (counter == syncedWriteCounter) return;
+    if (Transform::WriteCounter() != syncedWriteCounter) SyncPoses();
+}
+
+void PhysicsWorld::SyncPoses() {
     for (Rigidbody* b : bodies)
         SyncBody(b, false);
     for (Collider* c : colliders)
@@ -700,8 +711,10 @@ void PhysicsWorld::Step(float dt) {
     if (!(dt > 0.0f)) return;
     ++stepCount;
     SyncTransforms();
+    castingWheels = true;
     for (std::size_t i = 0; i < wheels.size(); ++i)
         wheels[i]->Cast();
+    castingWheels = false;
     for (std::size_t i = 0; i < wheels.size(); ++i)
         wheels[i]->Drive(dt);
     for (Rigidbody* b : bodies) {

@@ -134,6 +134,7 @@ private:
     void UpdateCompoundFilter(Rigidbody* body);
     void ReAddBody(Rigidbody* body);
     void SyncCollider(Collider* c, bool force);
+    void SyncPoses();
     void SyncBody(Rigidbody* body, bool force);
     void PlaceFollowers();
     void BuildJoints();
@@ -165,6 +166,7 @@ private:
     std::uint64_t nextSerial = 1;
     std::uint64_t syncedWriteCounter = ~0ull;
     bool structureDirty = false;
+    bool castingWheels = false;
     std::int64_t stepCount = 0;
 
     std::vector<ContactRef> contactRefs;
