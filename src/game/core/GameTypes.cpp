@@ -1,5 +1,6 @@
 #include "game/core/GameTypes.h"
 
+#include "game/core/sound/RegisterSoundMapAndCameraTypes.h"
 #include "game/data/settings/RegisterSettingAssetTypes.h"
 
 namespace game {
@@ -7,6 +8,7 @@ namespace game {
 void RegisterGameTypes() {
     static const bool registered = [] {
         RegisterSettingAssetTypes();
+        RegisterSoundMapAndCameraTypes();
         return true;
     }();
     (void)registered;

@@ -11,7 +11,9 @@
 #include "game/core/systems/DebugConsoleSystem.h"
 #include "game/core/systems/EntitySystem.h"
 #include "game/core/systems/SceneSystem.h"
+#include "game/core/systems/SoundSystem.h"
 #include "game/core/utility/ResourceUtility.h"
+#include "game/core/utility/SoundUtility.h"
 #include "game/data/GameDataSystem.h"
 #include "game/data/settings/SettingUtility.h"
 #include "game/data/tables/TableLoader.h"
@@ -66,6 +68,7 @@ platform::Task<> SystemUtility::InitFundamentalSystemsAsync() {
             entities->AddEntityGroup(g.name, 10.0f, g.capacity, 60.0f, 0);
     }
     co_await Utility::SettingUtility::LoadSettingsAsync();
+    co_await SoundUtility::InitialLoadAsync();
     SystemBase::Create<SceneSystem>();
     SystemBase::Create<EntitySystem>();
     SystemBase::Create<GameDataSystem>();
@@ -73,6 +76,7 @@ platform::Task<> SystemUtility::InitFundamentalSystemsAsync() {
     SystemBase::Create<ReportEventSystem>();
     SystemBase::Create<AdvertisementSystem>();
     SystemBase::Create<DebugConsoleSystem>();
+    SystemBase::Create<SoundSystem>();
 }
 
 platform::Task<> SystemUtility::LoadFundamentalUIResource() {

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The sound set and map resource set asset types, and the camera and screen-adapter components.
+void RegisterSoundMapAndCameraTypes();
+
+}  // namespace game
