@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.h"
 
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/RoutineRunner.h"
@@ -22,6 +23,9 @@ struct Engine::Modules {
         loop.AddHook(LoopPhase::AfterFixedStep, 0, [this] { routines.AfterFixedStep(); });
         loop.AddHook(LoopPhase::AfterUpdate, 0, [this] { routines.AfterUpdate(); });
         loop.AddHook(LoopPhase::EndOfFrame, 0, [this] { routines.EndOfFrame(); });
+        // Render callbacks, renderer features and the listener belong to one running game.
+        RenderPipelineManager::ResetForTests();
+        AudioListener::ResetForTests();
         loop.AddHook(LoopPhase::Tweens, 0, [this] { tweens.Update(); });
         // Effects and sound advance after the late update, then every enabled camera renders.
         loop.AddHook(LoopPhase::Render, -200,
