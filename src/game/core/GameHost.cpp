@@ -19,6 +19,7 @@
 #include "platform/framework/ResourceComponent.h"
 #include "platform/framework/SceneComponent.h"
 #include "platform/framework/SoundComponent.h"
+#include "platform/ui/EventSystem.h"
 
 namespace game {
 
@@ -65,6 +66,8 @@ GameHost::GameHost(GameHostOptions opts) : options(std::move(opts)) {
         if (procedureListener) procedureListener(p.TypeName());
     });
     root->AddComponent<Framework>();
+    // Pointer input reaches the forms through the UI event system.
+    platform::GameObject::Create("EventSystem")->AddComponent<platform::EventSystem>();
 }
 
 GameHost::~GameHost() {

@@ -1,14 +1,22 @@
 #include "game/core/GameTypes.h"
 
 #include "game/core/sound/RegisterSoundMapAndCameraTypes.h"
+#include "game/course/RegisterCourseComponents.h"
 #include "game/data/settings/RegisterSettingAssetTypes.h"
+#include "platform/physics/RegisterPhysicsComponents.h"
+#include "platform/render/RegisterRenderComponents.h"
+#include "platform/ui/RegisterUIComponents.h"
 
 namespace game {
 
 void RegisterGameTypes() {
     static const bool registered = [] {
+        platform::RegisterPhysicsComponents();
+        platform::RegisterRenderComponents();
+        platform::RegisterUIComponents();
         RegisterSettingAssetTypes();
         RegisterSoundMapAndCameraTypes();
+        RegisterCourseComponents();
         return true;
     }();
     (void)registered;
