@@ -88,8 +88,10 @@ void RenderPipelineManager::RenderFrame() {
     frameCameras.clear();
     for (Camera* c : Camera::enabledCameras)
         if (c->renderType == CameraRenderType::Base) frameCameras.emplace_back(c);
-    std::stable_sort(frameCameras.begin(), frameCameras.end(),
-                     [](const ObjectRef<Camera>& a, const ObjectRef<Camera>& b) { return a->depth < b->depth; });
+    // Stable insertion sort by depth: a handful of cameras, and no temporary buffer per frame.
+    for (std::size_t i = 1; i < frameCameras.size(); ++i)
+        for (std::size_t k = i; k > 0 && frameCameras[k]->depth < frameCameras[k - 1]->depth; --k)
+            std::swap(frameCameras[k], frameCameras[k - 1]);
     for (std::size_t i = 0; i < frameCameras.size(); ++i) {
         Camera* base = frameCameras[i].Get();
         if (!base || !base->IsActiveAndEnabled()) continue;
