@@ -41,7 +41,11 @@ public:
     std::vector<ObjectRef<Camera>> cameraStack;
     int rendererIndex = 0;  // which renderer's features run for this camera
     bool allowHDR = true;
+    bool allowMSAA = true;
     bool renderShadows = true;
+    bool requiresDepthTexture = false;
+    bool requiresOpaqueTexture = false;
+    bool renderPostProcessing = false;
     // Per-layer far distances (0 = the far plane), spherical or planar.
     std::array<float, 32> layerCullDistances{};
     bool layerCullSpherical = false;
@@ -104,7 +108,11 @@ public:
             .Field("cameraStack", &Camera::cameraStack)
             .Field("rendererIndex", &Camera::rendererIndex)
             .Field("allowHDR", &Camera::allowHDR)
-            .Field("renderShadows", &Camera::renderShadows);
+            .Field("allowMSAA", &Camera::allowMSAA)
+            .Field("renderShadows", &Camera::renderShadows)
+            .Field("requiresDepthTexture", &Camera::requiresDepthTexture)
+            .Field("requiresOpaqueTexture", &Camera::requiresOpaqueTexture)
+            .Field("renderPostProcessing", &Camera::renderPostProcessing);
     }
 
     void OnEnable() override;

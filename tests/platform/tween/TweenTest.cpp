@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweens.h"
@@ -162,6 +164,30 @@ TEST_F(TweenTest, PathTweensMoveAtAnEvenSpeedAndAwaitersSeeTheEnd) {
     EXPECT_GT(t->Position().y, 0.5f);
     bezier.Kill();
     EXPECT_TRUE(killed.IsCompleted());
+}
+
+class Popper : public Behaviour {
+public:
+    std::vector<std::string> log;
+    Routine Pop() {
+        Tween in = Tweens::Scale(transform(), 1.0f, 0.5f);
+        co_yield Tween::WaitForCompletion(in);
+        log.push_back("in " + std::to_string(transform()->LocalScale().x));
+        co_yield Tween::WaitForCompletion(Tweens::Scale(transform(), 0.0f, 0.5f));
+        log.push_back("out " + std::to_string(transform()->LocalScale().x));
+    }
+};
+
+TEST_F(TweenTest, RoutinesWaitForTweensOneAfterAnother) {
+    auto* p = GameObject::Create("text")->AddComponent<Popper>();
+    p->transform()->SetLocalScale(Vector3::zero());
+    p->StartCoroutine(p->Pop());
+    engine.RunFrames(25);
+    EXPECT_TRUE(p->log.empty());
+    engine.RunFrames(10);
+    EXPECT_EQ(p->log, (std::vector<std::string>{"in 1.000000"}));
+    engine.RunFrames(40);
+    EXPECT_EQ(p->log, (std::vector<std::string>{"in 1.000000", "out 0.000000"}));
 }
 
 TEST_F(TweenTest, TweensMadeInACompletionStartNextFrameAndCoresAreReused) {
