@@ -14,7 +14,7 @@
 
 namespace physics_test {
 
-struct TestCarSpec {
+struct TestCarSetup {
     float mass = 1000.0f;
     platform::Vector3 bodySize{1.8f, 0.5f, 4.0f};
     float bodyHeight = 0.25f;  // body box centre above the wheel anchors
@@ -33,40 +33,40 @@ struct TestCar {
     platform::Rigidbody* body = nullptr;
     std::array<platform::WheelCollider*, 4> wheels{};  // front left, front right, rear left, rear right
     std::array<platform::Transform*, 4> visuals{};
-    TestCarSpec spec;
+    TestCarSetup setup;
 
-    static TestCar Create(const std::string& name, platform::Vector3 position, TestCarSpec spec = {}) {
+    static TestCar Create(const std::string& name, platform::Vector3 position, TestCarSetup setup = {}) {
         using namespace platform;
         TestCar car;
-        car.spec = spec;
+        car.setup = setup;
         car.root = GameObject::Create(name);
-        car.root->SetLayer(spec.layer);
+        car.root->SetLayer(setup.layer);
         car.root->transform()->SetPosition(position);
         GameObject* shell = GameObject::Create("Body", car.root->transform());
-        shell->SetLayer(spec.layer);
-        shell->transform()->SetLocalPosition({0.0f, spec.bodyHeight, 0.0f});
-        shell->AddComponent<BoxCollider>()->SetSize(spec.bodySize);
+        shell->SetLayer(setup.layer);
+        shell->transform()->SetLocalPosition({0.0f, setup.bodyHeight, 0.0f});
+        shell->AddComponent<BoxCollider>()->SetSize(setup.bodySize);
         const char* names[4] = {"FrontLeft", "FrontRight", "RearLeft", "RearRight"};
         for (int i = 0; i < 4; ++i) {
-            float x = (i % 2 == 0) ? -spec.halfTrack : spec.halfTrack;
-            float z = i < 2 ? spec.halfWheelbase : -spec.halfWheelbase;
+            float x = (i % 2 == 0) ? -setup.halfTrack : setup.halfTrack;
+            float z = i < 2 ? setup.halfWheelbase : -setup.halfWheelbase;
             GameObject* anchor = GameObject::Create(names[i], car.root->transform());
-            anchor->SetLayer(spec.layer);
+            anchor->SetLayer(setup.layer);
             anchor->transform()->SetLocalPosition({x, 0.0f, z});
             auto* w = anchor->AddComponent<WheelCollider>();
-            w->radius = spec.radius;
-            w->suspensionDistance = spec.suspensionDistance;
-            w->spring.maxForce = spec.springForce;
-            w->damper.bumpForce = spec.bump;
-            w->damper.reboundForce = spec.rebound;
+            w->radius = setup.radius;
+            w->suspensionDistance = setup.suspensionDistance;
+            w->spring.maxForce = setup.springForce;
+            w->damper.bumpForce = setup.bump;
+            w->damper.reboundForce = setup.rebound;
             GameObject* visual = GameObject::Create(std::string(names[i]) + "Visual", car.root->transform());
-            visual->SetLayer(spec.layer);
+            visual->SetLayer(setup.layer);
             w->SetVisual(visual->transform());
             car.wheels[static_cast<std::size_t>(i)] = w;
             car.visuals[static_cast<std::size_t>(i)] = visual->transform();
         }
         car.body = car.root->AddComponent<Rigidbody>();
-        car.body->SetMass(spec.mass);
+        car.body->SetMass(setup.mass);
         return car;
     }
 
@@ -81,14 +81,14 @@ struct TestCar {
     // Wheel size as the game's size control drives it: radius and travel scale together.
     void SetWheelScale(float s) {
         for (auto* w : wheels) {
-            w->radius = spec.radius * s;
-            w->suspensionDistance = spec.suspensionDistance * s;
+            w->radius = setup.radius * s;
+            w->suspensionDistance = setup.suspensionDistance * s;
         }
     }
     // Static compression of each spring under a quarter of the car's weight (centre of mass midway).
     float RestCompression(float gravity = 9.81f) const {
-        float k = spec.springForce / spec.suspensionDistance;
-        return spec.mass * gravity / 4.0f / k;
+        float k = setup.springForce / setup.suspensionDistance;
+        return setup.mass * gravity / 4.0f / k;
     }
     int GroundedCount() const {
         int n = 0;

@@ -29,7 +29,7 @@ protected:
 
 TEST_F(WheelColliderTest, CarSettlesAtTheSpringsRestCompression) {
     engine.RunFrames(Frames(2.0f));
-    float expected = car.spec.suspensionDistance - car.RestCompression();
+    float expected = car.setup.suspensionDistance - car.RestCompression();
     for (WheelCollider* w : car.wheels) {
         EXPECT_TRUE(w->IsGrounded());
         EXPECT_NEAR(w->spring.length, expected, 0.01f);
@@ -41,7 +41,7 @@ TEST_F(WheelColliderTest, CarSettlesAtTheSpringsRestCompression) {
     EXPECT_LT(Speed(), 0.05f);
     // The visuals sit at the wheel centres, one radius above the road, and keep their scale.
     for (Transform* v : car.visuals) {
-        EXPECT_NEAR(v->Position().y, car.spec.radius, 0.01f);
+        EXPECT_NEAR(v->Position().y, car.setup.radius, 0.01f);
         EXPECT_EQ(v->LocalScale(), Vector3::one());
     }
     // Resting long enough, the body may sleep; the wheels keep reporting ground.
