@@ -129,7 +129,7 @@ void ParticleSystem::Step(float dt) {
             const ParticleBurst& b = emission.bursts[i];
             int& done = burstCyclesDone[i];
             while (b.cycleCount == 0 || done < b.cycleCount) {
-                const float at = b.time + static_cast<float>(done) * std::max(b.repeatInterval, 0.0001f);
+                const float at = b.time + static_cast<float>(done) * std::max(b.repeatInterval, 0.01f);
                 if (at > duration || at > to) break;  // past the cycle, or not due yet
                 Spawn(b.count);
                 ++done;

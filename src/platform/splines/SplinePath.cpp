@@ -45,7 +45,7 @@ void SplinePath::EnsureBuilt() const {
     const std::size_t n = worldKnots.size();
     if (n == 0) return;
     const std::size_t segments = n < 2 ? 0 : (closed ? n : n - 1);
-    const int res = std::max(1, samplesPerSegment);
+    const int res = std::clamp(samplesPerSegment, 1, 1000);  // a bad asset must not eat the memory
     Vector3 pos, d;
     CurveAt(0.0, pos, d);
     samples.push_back(pos);

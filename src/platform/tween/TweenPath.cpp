@@ -21,7 +21,7 @@ void BuildPathSamples(Vector3 start, const std::vector<Vector3>& waypoints, Path
                       std::vector<Vector3>& samples, std::vector<float>& distances) {
     samples.clear();
     distances.clear();
-    const int res = std::max(1, resolution);
+    const int res = std::clamp(resolution, 1, 1000);
     samples.push_back(start);
     if (type == PathType::Linear) {
         for (const Vector3& w : waypoints)
