@@ -1,5 +1,6 @@
 #include "game/core/GameTypes.h"
 
+#include "game/car/RegisterCarComponents.h"
 #include "game/core/sound/RegisterSoundMapAndCameraTypes.h"
 #include "game/course/RegisterCourseComponents.h"
 #include "game/data/settings/RegisterSettingAssetTypes.h"
@@ -17,6 +18,7 @@ void RegisterGameTypes() {
         RegisterSettingAssetTypes();
         RegisterSoundMapAndCameraTypes();
         RegisterCourseComponents();
+        RegisterCarComponents();
         return true;
     }();
     (void)registered;

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <vector>
+
+#include "game/core/entity/GameEntityLogic.h"
+#include "platform/assets/FieldSet.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Vector3.h"
+
+namespace platform {
+class GameObject;
+class Light;
+class ParticleSystem;
+class Rigidbody;
+class Transform;
+}  // namespace platform
+
+namespace game {
+
+class CarSuspensionBone;
+class CarWheels;
+class Driver;
+
+// Logic of one car entity: the references of the car asset, its table id and whether the player drives it.
+// What the car does while driving is done by the components attached to it.
+class CarEntity final : public GameEntityLogic {
+public:
+    // The scene objects of one optional car part.
+    struct PartsConfig {
+        int partId = 0;
+        std::vector<platform::GameObject*> partGameObjects;
+        std::vector<platform::GameObject*> hidePartGameObjects;
+
+        int PartId() const { return partId; }
+        void ActivePart(bool isActive) const;
+
+        static void Describe(platform::FieldSet<PartsConfig>& f) {
+            f.Field("partId", &PartsConfig::partId)
+                .Field("partGameObjects", &PartsConfig::partGameObjects)
+                .Field("hidePartGameObjects", &PartsConfig::hidePartGameObjects);
+        }
+    };
+
+    CarWheels* Wheels() const { return wheels; }
+    CarSuspensionBone* SuspensionBone() const { return suspensionBone; }
+    platform::Rigidbody* Rigidbody() const { return rigidbody; }
+    platform::Transform* NameBillboardMountPoint() const { return nameBillboardMountPoint; }
+    platform::Transform* CarDeceleratorDetectorSizeHandler() const { return carDeceleratorDetectorSizeHandler; }
+    const std::vector<platform::ParticleSystem*>& NitrogenFxs() const { return nitrogenFxs; }
+    const std::vector<platform::ParticleSystem*>& SpeedLineFxs() const { return speedLineFxs; }
+    platform::Light* HeadLight() const { return headLight; }
+    bool IsPlayer() const { return isPlayer; }
+    game::Driver* Driver() const { return driver; }
+    const std::vector<PartsConfig>& PartsConfigs() const { return partsConfigs; }
+    int CarId() const { return carId; }
+
+    void SetCarId(int id) { carId = id; }
+    void SetIsPlayer(bool value) { isPlayer = value; }
+    void InitPositionAndRotation(platform::Vector3 position, platform::Quaternion rotation);
+
+    void OnInit(void* userData) override;
+    void OnShow(void* userData) override;
+    void OnHide(bool isShutdown, void* userData) override;
+
+    static void Describe(platform::FieldSet<CarEntity>& f);
+
+private:
+    CarWheels* wheels = nullptr;
+    CarSuspensionBone* suspensionBone = nullptr;
+    platform::Rigidbody* rigidbody = nullptr;
+    platform::Transform* nameBillboardMountPoint = nullptr;
+    platform::Transform* carDeceleratorDetectorSizeHandler = nullptr;
+    std::vector<platform::ParticleSystem*> nitrogenFxs;
+    std::vector<platform::ParticleSystem*> speedLineFxs;
+    platform::Light* headLight = nullptr;
+    bool isPlayer = true;
+    game::Driver* driver = nullptr;
+    std::vector<PartsConfig> partsConfigs;
+    int carId = -1;
+};
+
+}  // namespace game

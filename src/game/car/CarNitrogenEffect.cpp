@@ -1,0 +1,39 @@
+#include "game/car/CarNitrogenEffect.h"
+
+#include <algorithm>
+
+#include "game/car/CarEntity.h"
+#include "game/data/GameDataSystem.h"
+#include "game/data/tables/BoostTable.h"
+#include "game/data/tables/LevelTable.h"
+#include "platform/engine/GameObject.h"
+#include "platform/particles/ParticleSystem.h"
+
+namespace game {
+
+void CarNitrogenEffect::OnComponentAttach() {
+    EntityComponentBase::OnComponentAttach();
+    GameDataSystem* data = GameDataSystem::Get();
+    int level = 0;
+    if (data)
+        level = OwnerEntityType()->IsPlayer() ? data->BoostLevel()
+                                              : Table::LevelTable::GetValueOrThrErr(data->Level()).BoostLevelBaseLine;
+    const int last = static_cast<int>(Table::BoostTable::valueList.size()) - 1;
+    timer = Table::BoostTable::GetValueOrThrErr(std::min(level, last)).NitrogenDuration;
+    for (platform::ParticleSystem* fx : OwnerEntityType()->NitrogenFxs())
+        if (fx && fx->gameObject()->ActiveInHierarchy()) fx->Play(true);
+}
+
+void CarNitrogenEffect::OnComponentDetach() {
+    EntityComponentBase::OnComponentDetach();
+    for (platform::ParticleSystem* fx : OwnerEntityType()->NitrogenFxs())
+        if (fx && fx->gameObject()->ActiveInHierarchy())
+            fx->Stop(true, platform::ParticleSystemStopBehavior::StopEmitting);
+}
+
+void CarNitrogenEffect::OnEntityUpdate(float elapseSeconds, float) {
+    timer -= elapseSeconds;
+    if (timer <= 0.0f) RemoveSelf();
+}
+
+}  // namespace game

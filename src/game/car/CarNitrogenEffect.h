@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/car/CarComponent.h"
+
+namespace game {
+
+// A running nitrogen boost: while attached the speed updater and the engine take the boost table's top speed
+// and torque. The start sound comes with the sound system.
+class CarNitrogenEffect final : public CarComponent<CarNitrogenEffect> {
+public:
+    void OnComponentAttach() override;
+    void OnComponentDetach() override;
+    void OnEntityUpdate(float elapseSeconds, float realElapseSeconds) override;
+
+    void RefreshTimer(float seconds) { timer = seconds; }
+    float Timer() const { return timer; }
+
+private:
+    float timer = 0.0f;
+};
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/assets/FieldSet.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Transform.h"
+
+namespace game {
+
+class CarEntity;
+
+// The driver figure: the rig's limb targets and the tunables of its body cushion.
+class Driver final : public platform::Behaviour {
+public:
+    CarEntity* DriveCarEntity() const { return driveCarEntity; }
+    void SetDriveCarEntity(CarEntity* car) { driveCarEntity = car; }
+    platform::Transform* BodyCushionTarget() const { return bodyCushionTarget; }
+    float BodyCushionRadius() const { return bodyCushionRadius; }
+    float MotorcycleVelocityInheritance() const { return motorcycleVelocityInheritance; }
+    float BodyCushionRecoilMaxSpeed() const { return bodyCushionRecoilMaxSpeed; }
+    float BodyCushionDamp() const { return bodyCushionDamp; }
+
+    void OnCarInit() {}
+    // Every show starts the body cushion afresh.
+    void OnCarShow();
+    void OnCarHide() {}
+
+    static void Describe(platform::FieldSet<Driver>& f);
+
+private:
+    CarEntity* driveCarEntity = nullptr;
+    platform::Transform* leftHandConstrainTargetTransform = nullptr;
+    platform::Transform* rightHandConstrainTargetTransform = nullptr;
+    platform::Transform* leftFootConstrainTargetTransform = nullptr;
+    platform::Transform* rightFootConstrainTargetTransform = nullptr;
+    platform::Transform* bodyCushionTarget = nullptr;
+    float bodyCushionRadius = 1.0f;
+    float motorcycleVelocityInheritance = 3.0f;
+    float bodyCushionRecoilMaxSpeed = 5.0f;
+    float bodyCushionDamp = 30.0f;
+};
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#include "game/car/RegisterCarComponents.h"
+
+#include "game/car/CarColliderInfo.h"
+#include "game/car/CarEntity.h"
+#include "game/car/CarSuspensionBone.h"
+#include "game/car/CarWheels.h"
+#include "game/car/Driver.h"
+#include "game/car/NameBillboardEntity.h"
+#include "game/car/WheelEntity.h"
+#include "game/course/cameras/CameraManager.h"
+#include "platform/assets/ComponentRegistry.h"
+
+namespace game {
+
+void RegisterCarComponents() {
+    using platform::ComponentRegistry;
+    ComponentRegistry::Register<CarEntity>("CarEntity");
+    ComponentRegistry::Register<CarWheels>("CarWheels");
+    ComponentRegistry::Register<CarColliderInfo>("CarColliderInfo");
+    ComponentRegistry::Register<CarSuspensionBone>("CarSuspensionBone");
+    ComponentRegistry::Register<Driver>("Driver");
+    ComponentRegistry::Register<WheelEntity>("WheelEntity");
+    ComponentRegistry::Register<NameBillboardEntity>("NameBillboardEntity");
+    ComponentRegistry::Register<CameraManager>("CameraManager");
+}
+
+}  // namespace game

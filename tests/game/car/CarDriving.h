@@ -1,0 +1,89 @@
+#pragma once
+
+// Race set-up as race flow does it, a finger on the touch pad, and a probe that watches the physics steps.
+#include <memory>
+
+#include "game/car/CarBrakeAtStart.h"
+#include "game/car/CarEngine.h"
+#include "game/car/CarEntity.h"
+#include "game/car/CarJumpAmplify.h"
+#include "game/car/CarPartHandler.h"
+#include "game/car/CarPenetratePrevent.h"
+#include "game/car/CarPlayerInput.h"
+#include "game/car/CarPosConstrain.h"
+#include "game/car/CarRollOverHandler.h"
+#include "game/car/CarSpeedLimiter.h"
+#include "game/car/CarSpeedUpdater.h"
+#include "game/car/CarStabilizer.h"
+#include "game/car/CarStableDetector.h"
+#include "game/car/CarWheelLoader.h"
+#include "game/car/CarWheelPhysicMove.h"
+#include "game/car/CarWheelSizeControl.h"
+#include "game/core/Framework.h"
+#include "game/core/events/OnPlayerDragBeginEventArgs.h"
+#include "game/core/events/OnPlayerDragEndEventArgs.h"
+#include "game/core/events/OnPlayerDraggingEventArgs.h"
+#include "platform/framework/EventComponent.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/PointerEventData.h"
+
+namespace car_test {
+
+// On the start point: looks, input and wheel size, held by the start brake.
+inline void PlaceOnStart(game::CarEntity* car) {
+    if (car->IsPlayer()) {
+        car->AddComponent(std::make_shared<game::PlayerCarWheelLoader>());
+        car->AddComponent(std::make_shared<game::PlayerCarPartHandler>());
+        car->AddComponent(std::make_shared<game::CarPlayerInput>());
+    }
+    car->AddComponent(std::make_shared<game::CarWheelSizeControl>());
+    car->AddComponent(std::make_shared<game::CarBrakeAtStart>());
+}
+
+// The race starts: the start brake goes, the common driving set comes.
+inline void StartRace(game::CarEntity* car) {
+    car->RemoveComponent(game::CarBrakeAtStart::UniqueId());
+    car->AddComponent(std::make_shared<game::CarStableDetector>());
+    car->AddComponent(std::make_shared<game::CarPosConstrain>());
+    car->AddComponent(std::make_shared<game::CarStabilizer>());
+    car->AddComponent(std::make_shared<game::CarRollOverHandler>());
+    car->AddComponent(std::make_shared<game::CarPenetratePrevent>());
+    car->AddComponent(std::make_shared<game::CarWheelPhysicMove>());
+    car->AddComponent(std::make_shared<game::CarSpeedUpdater>());
+    car->AddComponent(std::make_shared<game::CarSpeedLimiter>());
+    car->AddComponent(std::make_shared<game::CarEngine>());
+    car->AddComponent(std::make_shared<game::CarJumpAmplify>());
+}
+
+// A finger on the touch pad, firing the drag events the pad fires (queued, delivered next framework update).
+struct Finger {
+    explicit Finger(int id, platform::Vector2 at = {540.0f, 900.0f}) {
+        data.pointerId = id;
+        data.position = at;
+    }
+    void Begin() { Fire(game::OnPlayerDragBeginEventArgs::Create(&data)); }
+    void MoveBy(float dy) {
+        data.position.y += dy;
+        Fire(game::OnPlayerDraggingEventArgs::Create(&data));
+    }
+    void End() { Fire(game::OnPlayerDragEndEventArgs::Create(&data)); }
+    static void Fire(platform::GameEventArgs* e) { game::Framework::EventComponent()->Fire(nullptr, e); }
+
+    platform::PointerEventData data;
+};
+
+// Runs after every other car component in each physics step and keeps what it saw.
+class StepProbe final
+    : public game::EntityComponentWithId<StepProbe, game::SpecificEntityComponentBase<game::CarEntity>> {
+public:
+    int Priority() const override { return 100; }
+    bool NeedFixedUpdate() const override { return true; }
+    void OnEntityFixedUpdate(float, float) override {
+        ++steps;
+        velocity = OwnerEntityType()->Rigidbody()->Velocity();
+    }
+    int steps = 0;
+    platform::Vector3 velocity;
+};
+
+}  // namespace car_test
