@@ -10,6 +10,8 @@
 #include "game/core/systems/CoroutineSystem.h"
 #include "game/core/systems/DebugConsoleSystem.h"
 #include "game/core/systems/EntitySystem.h"
+#include "game/core/systems/MapResourceSystem.h"
+#include "game/core/systems/QualitySystem.h"
 #include "game/core/systems/SceneSystem.h"
 #include "game/core/systems/SoundSystem.h"
 #include "game/core/utility/ResourceUtility.h"
@@ -88,6 +90,8 @@ platform::Task<> SystemUtility::InitOutsideServicesAsync() {
 }
 
 void SystemUtility::CreateGameServices() {
+    SystemBase::Create<MapResourceSystem>();
+    SystemBase::Create<QualitySystem>();  // applies the saved quality level at once
     if (auto* report = ReportEventSystem::Get()) report->ReportGameLaunch();
 }
 

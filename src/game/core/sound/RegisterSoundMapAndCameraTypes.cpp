@@ -1,15 +1,19 @@
 #include "game/core/sound/RegisterSoundMapAndCameraTypes.h"
 
+#include "game/core/map/MapResourceSet.h"
 #include "game/core/sound/SoundResourceSet.h"
 #include "platform/assets/AssetTypeRegistry.h"
 #include "platform/render/RegisterRenderComponents.h"
+#include "platform/ui/RegisterUIComponents.h"
 
 namespace game {
 
 void RegisterSoundMapAndCameraTypes() {
-    // Sound sets name clips and map sets name materials: their loaders must be there first.
+    // Sound sets name clips, map sets name materials, effect templates and flag sprites: their loaders first.
     platform::RegisterRenderComponents();
+    platform::RegisterUIComponents();
     platform::RegisterAssetType<SoundResourceSet>("SoundResourceSet");
+    platform::RegisterAssetType<Setting::MapResourceSet>("MapResourceSet");
 }
 
 }  // namespace game

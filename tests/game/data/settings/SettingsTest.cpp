@@ -83,6 +83,7 @@ protected:
         fs::remove_all(copy);
         fs::create_directories(copy / "Game" / "Setting");
         for (const auto& entry : fs::directory_iterator(fs::path(ROLLOUT_SOURCE_ASSETS) / "Game" / "Setting")) {
+            if (!entry.is_regular_file()) continue;  // the map resource sets' folder is not a settings asset
             fs::copy_file(entry.path(), copy / "Game" / "Setting" / entry.path().filename());
         }
         return copy / "Game" / "Setting";
