@@ -25,6 +25,7 @@ Material::Material(const Material& source) : ScriptableObject() {
 void Material::CopyPropertiesFromMaterial(const Material& other) {
     shader = other.shader;
     renderQueue = other.renderQueue;
+    passCount = other.passCount;
     floats = other.floats;
     ints = other.ints;
     vectors = other.vectors;
@@ -148,6 +149,9 @@ void Material::Deserialize(const nlohmann::json& fields, const std::string& path
         } else if (key == "renderQueue") {
             if (!v.is_number_integer()) Fail(path, key, "expected a whole number");
             renderQueue = v.get<int>();
+        } else if (key == "passCount") {
+            if (!v.is_number_integer() || v.get<int>() < 0) Fail(path, key, "expected a whole number of passes");
+            passCount = v.get<int>();
         } else if (key == "color") {
             SetColor(kColor, ReadColor(v, path, key));
         } else if (key == "mainTexture") {

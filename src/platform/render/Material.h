@@ -34,6 +34,10 @@ public:
     const std::string& Shader() const { return shader; }
     void SetShader(std::string name) { shader = std::move(name); }
     int renderQueue = -1;  // -1: the shader's own queue
+    int passCount = 1;     // passes of the shader, as the asset declares them
+
+    // Selects a pass for immediate drawing; false when the shader has no such pass.
+    bool SetPass(int pass) const { return pass >= 0 && pass < passCount; }
 
     // "_Color" and "_MainTex", the main properties.
     Color color() const { return GetColor(kColor); }

@@ -10,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/GL.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
@@ -257,6 +258,38 @@ TEST(CameraMatrixTest, ViewportPointsRoundTripAndTheObliquePlaneBecomesTheNearPl
         const Vector4 clip = oblique * Vector4(c.x, c.y, c.z, 1.0f);
         EXPECT_NEAR(clip.z / clip.w, -1.0f, 1e-3f);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GLTest, MatrixStackAndLocalToWorld) {
+    Engine engine;
+    GL::ResetForTests();
+    GL::LoadProjectionMatrix(Matrix4x4::Ortho(-1, 1, -1, 1, 0.01f, 100));
+    GL::PushMatrix();
+    GL::LoadProjectionMatrix(Matrix4x4::identity());
+    GL::PopMatrix();
+    GL::PopMatrix();  // unbalanced: harmless
+    EXPECT_EQ(GL::Projection(), Matrix4x4::Ortho(-1, 1, -1, 1, 0.01f, 100));
+
+    Transform* parent = GameObject::Create("p")->transform();
+    Transform* child = GameObject::Create("c", parent)->transform();
+    parent->SetPosition({1, 2, 3});
+    parent->SetRotation(Quaternion::Euler(0, 90, 0));
+    parent->SetLocalScale({2, 2, 2});
+    child->SetLocalPosition({0, 0, 1});
+    const Vector3 w = LocalToWorldMatrix(*child).MultiplyPoint3x4(Vector3::zero());
+    const Vector3 expected = child->Position();
+    EXPECT_NEAR(w.x, expected.x, 1e-4f);
+    EXPECT_NEAR(w.y, expected.y, 1e-4f);
+    EXPECT_NEAR(w.z, expected.z, 1e-4f);
+    const Matrix4x4 m = LocalToWorldMatrix(*child);
+    const Matrix4x4 id = m * m.Inverse();
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            EXPECT_NEAR(id(i, j), i == j ? 1.0f : 0.0f, 1e-5f);
 }
 
 }  // namespace
