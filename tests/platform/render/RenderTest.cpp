@@ -9,6 +9,7 @@
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GL.h"
 #include "platform/render/Material.h"
@@ -18,6 +19,9 @@
 #include "platform/render/RenderPipelineManager.h"
 #include "platform/render/RendererFeature.h"
 #include "platform/render/Texture2D.h"
+#include "platform/splines/SplinePath.h"
+#include "platform/text3d/Text3D.h"
+#include "platform/vcam/CameraBrain.h"
 
 using namespace platform;
 
@@ -184,6 +188,40 @@ TEST_F(RenderAssetTest, OneSharedMaterialPerPathAndPerRendererCopiesOnRequest) {
     own->SetFloat("_Glossiness", 1.0f);
     EXPECT_FLOAT_EQ(mat->GetFloat("_Glossiness"), 0.25f);
     EXPECT_EQ(b->sharedMaterial(), mat);
+}
+
+TEST_F(RenderAssetTest, TemplatesCarryCamerasEffectsPathsAndTheirReferences) {
+    Write("Entity/Rig.prefab", R"({"name": "Rig", "components": [
+        {"type": "Camera", "fields": {"depth": 2, "cullingMask": 1024, "cameraStack": ["UI#Camera"]}},
+        {"type": "CameraBrain", "fields": {"defaultBlendTime": 0}}],
+      "children": [
+        {"name": "UI", "components": [{"type": "Camera", "fields": {"renderType": 1, "orthographic": true}}]},
+        {"name": "Race", "components": [{"type": "VirtualCamera",
+            "fields": {"priority": 10, "follow": "Target", "lookAt": "Target", "followOffset": [0, 3, -8]}}]},
+        {"name": "Target", "transform": {"position": [0, 0, 50]}, "components": [
+            {"type": "ParticleSystem", "fields": {"main": {"loop": false, "duration": 1, "playOnAwake": false},
+               "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 7}]}}},
+            {"type": "Text3D", "fields": {"text": "AI 1", "fontSize": 12}}]},
+        {"name": "Path", "components": [{"type": "SplinePath", "fields": {"interpolation": 1,
+            "knots": [{"position": [0, 0, 0]}, {"position": [0, 0, 6]}]}}]}]})");
+    auto prefab = std::dynamic_pointer_cast<ObjectTemplate>(AssetStore::Load("Assets/Game/Entity/Rig.prefab"));
+    GameObject* rig = prefab->Instantiate();
+    auto* camera = rig->GetComponent<Camera>();
+    ASSERT_EQ(camera->cameraStack.size(), 1u);
+    EXPECT_EQ(camera->cameraStack[0].Get(), rig->transform()->Find("UI")->gameObject()->GetComponent<Camera>());
+    EXPECT_EQ(camera->cullingMask, 1024);
+    GameObject* target = rig->transform()->Find("Target")->gameObject();
+    auto* fx = target->GetComponent<ParticleSystem>();
+    EXPECT_FALSE(fx->main.loop);
+    ASSERT_EQ(fx->emission.bursts.size(), 1u);
+    EXPECT_EQ(target->GetComponent<Text3D>()->Text(), "AI 1");
+    EXPECT_NEAR(rig->transform()->Find("Path")->gameObject()->GetComponent<SplinePath>()->Length(), 6.0f, 1e-4f);
+
+    engine.RunFrame();
+    EXPECT_EQ(camera->transform()->Position(), Vector3(0, 3, 42));
+    fx->Play();
+    engine.RunFrame();
+    EXPECT_EQ(fx->particleCount(), 7);
 }
 
 TEST_F(RenderAssetTest, BadMaterialAndImageFilesNameTheirPath) {
