@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <functional>
+#include <type_traits>
 
 #include "platform/tasks/AsyncRunner.h"
 #include "platform/tasks/CancellationToken.h"
@@ -93,10 +94,18 @@ inline detail::DelayWait Delay(double seconds, CancellationToken token) {
 // Polls the predicate once per runner update, starting with the next one, whatever the time scale; an exception
 // from the predicate ends the wait and is thrown into the awaiter. A routine may yield one too; it is then polled
 // once per frame after Update.
+//
+// The predicate must be a named object (`auto ready = [s] {...}; co_await WaitUntil(ready);`): g++ 12 destroys a
+// temporary closure written inside a co_await or co_yield expression twice, which frees what it captured.
 class WaitUntil final : public detail::RunnerAwaitable<WaitUntil> {
 public:
-    explicit WaitUntil(std::function<bool()> predicate, CancellationToken token = {})
-        : RunnerAwaitable(std::move(token)), condition(std::move(predicate)) {}
+    template <class F>
+        requires std::is_invocable_r_v<bool, F&>
+    explicit WaitUntil(F&& predicate, CancellationToken token = {})
+        : RunnerAwaitable(std::move(token)), condition(predicate) {
+        static_assert(std::is_lvalue_reference_v<F>,
+                      "WaitUntil: bind the predicate to a local first (temporaries in co_await are unsafe on g++ 12)");
+    }
     bool Poll() override { return condition(); }
     std::function<bool()>& Condition() { return condition; }
 

@@ -156,10 +156,11 @@ TEST_F(RoutineRunnerTest, WaitUntilIsPolledOncePerFrameFromTheNextFrame) {
     bool open = false;
     bool done = false;
     auto body = [](int& p, bool& o, bool& d) -> Routine {
-        co_yield WaitUntil([&] {
+        auto ready = [&] {
             ++p;
             return o;
-        });
+        };
+        co_yield WaitUntil(ready);
         d = true;
     };
     Time::SetTimeScale(0.0f);

@@ -127,10 +127,11 @@ TEST_F(AsyncRunnerTest, WaitUntilPollsOncePerUpdateWhateverTheTimeScale) {
     int polls = 0;
     bool open = false, done = false;
     auto waits = [](int& p, bool& o, bool& d) -> Task<> {
-        co_await WaitUntil([&] {
+        auto ready = [&] {
             ++p;
             return o;
-        });
+        };
+        co_await WaitUntil(ready);
         d = true;
     };
     Task<> t = waits(polls, open, done);
@@ -147,7 +148,8 @@ TEST_F(AsyncRunnerTest, FailingPredicateThrowsIntoTheAwaiter) {
     std::string caught;
     auto waits = [](std::string& out) -> Task<> {
         try {
-            co_await WaitUntil([]() -> bool { throw std::runtime_error("form missing"); });
+            auto failing = []() -> bool { throw std::runtime_error("form missing"); };
+            co_await WaitUntil(failing);
         } catch (const std::runtime_error& e) {
             out = e.what();
         }
@@ -185,7 +187,8 @@ TEST_F(AsyncRunnerTest, CancellationEndsEveryKindOfWait) {
     };
     auto until = [](CancellationToken t, bool& c) -> Task<> {
         try {
-            co_await WaitUntil([] { return false; }, t);
+            auto never = [] { return false; };
+            co_await WaitUntil(never, t);
         } catch (const OperationCanceledException&) {
             c = true;
         }

@@ -80,10 +80,9 @@ platform::Task<> SceneSystem::UnloadSceneAsync(std::string sceneName) {
 }
 
 platform::Task<> SceneSystem::UnloadSceneFlow(std::shared_ptr<SceneSystem> self, std::shared_ptr<UnloadWait> state) {
-    // The predicate captures a plain pointer (the frame owns `state`): g++ 12 may destroy a lambda temporary in a
-    // coroutine twice, which a captured shared_ptr does not survive.
     UnloadWait* s = state.get();
-    co_await platform::WaitUntil([s] { return s->done || !s->failure.empty(); });
+    auto finished = [s] { return s->done || !s->failure.empty(); };
+    co_await platform::WaitUntil(finished);
     if (!state->failure.empty()) throw std::runtime_error(state->failure);
     (void)self;
 }

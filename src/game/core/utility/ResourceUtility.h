@@ -90,10 +90,9 @@ private:
     template <class T>
     static platform::Task<std::shared_ptr<T>> AwaitLoad(std::shared_ptr<AsyncLoad> state, std::string fullPath,
                                                         platform::CancellationToken token) {
-        // The predicate captures a plain pointer (the frame owns `state`): g++ 12 may destroy a lambda temporary
-        // in a coroutine twice, which a captured shared_ptr does not survive.
         AsyncLoad* s = state.get();
-        co_await platform::WaitUntil([s] { return s->asset != nullptr || !s->error.empty(); });
+        auto arrived = [s] { return s->asset != nullptr || !s->error.empty(); };
+        co_await platform::WaitUntil(arrived);
         if (!state->error.empty()) throw std::runtime_error(state->error);
         if (token.IsCancellationRequested()) {
             UnLoadAsset(state->asset.get());
