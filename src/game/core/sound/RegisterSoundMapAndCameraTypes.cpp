@@ -1,8 +1,12 @@
 #include "game/core/sound/RegisterSoundMapAndCameraTypes.h"
 
+#include "game/core/cameras/CameraAdapter.h"
+#include "game/core/cameras/GameMainCamera.h"
+#include "game/core/cameras/RectTransformNotchAdapter.h"
 #include "game/core/map/MapResourceSet.h"
 #include "game/core/sound/SoundResourceSet.h"
 #include "platform/assets/AssetTypeRegistry.h"
+#include "platform/assets/ComponentRegistry.h"
 #include "platform/render/RegisterRenderComponents.h"
 #include "platform/ui/RegisterUIComponents.h"
 
@@ -14,6 +18,9 @@ void RegisterSoundMapAndCameraTypes() {
     platform::RegisterUIComponents();
     platform::RegisterAssetType<SoundResourceSet>("SoundResourceSet");
     platform::RegisterAssetType<Setting::MapResourceSet>("MapResourceSet");
+    platform::ComponentRegistry::Register<GameMainCamera>("GameMainCamera");
+    platform::ComponentRegistry::Register<CameraAdapter>("CameraAdapter");
+    platform::ComponentRegistry::Register<RectTransformNotchAdapter>("RectTransformNotchAdapter");
 }
 
 }  // namespace game
