@@ -257,6 +257,7 @@ void TweenManager::Step(TweenCore& c, float dt) {
 
 void TweenManager::KillCore(TweenCore& c, bool complete) {
     if (!c.active || c.completing) return;
+    if (c.life && !c.life->object) complete = false;  // the target is gone: nothing to move to its end
     if (complete) {
         c.completing = true;
         const std::uint32_t generation = c.generation;

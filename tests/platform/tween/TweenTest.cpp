@@ -144,6 +144,14 @@ TEST_F(TweenTest, DelaysCountersAndDestroyedTargets) {
     engine.RunFrames(90);
     EXPECT_FALSE(move.IsActive());
     EXPECT_EQ(completes, 0);
+
+    // Completing a tween whose target is already gone touches nothing.
+    Transform* gone = GameObject::Create("gone")->transform();
+    Tween late = Tweens::Move(gone, {1, 0, 0}, 1.0f).OnComplete([&] { ++completes; });
+    Object::DestroyImmediate(gone->gameObject());
+    late.Kill(true);
+    EXPECT_FALSE(late.IsActive());
+    EXPECT_EQ(completes, 0);
 }
 
 TEST_F(TweenTest, PathTweensMoveAtAnEvenSpeedAndAwaitersSeeTheEnd) {
