@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../map/GameServicesFixture.h"
 #include "game/core/Framework.h"
 #include "game/core/GameTypes.h"
 #include "game/core/events/OnAudioStatusChangedEventArgs.h"
@@ -203,6 +204,21 @@ TEST_F(SoundSystemTest, UtilityPlaysByIdAndIgnoresWhatItCannotPlay) {
     SoundUtility::PlayButtonClickAudio();
     EXPECT_EQ(sound->SpawnedAudioSourceCount(), 1);
     SoundUtility::SetSoundResourceSetForTests(nullptr);
+}
+
+class SoundStartTest : public test::GameServicesFixture {};
+
+TEST_F(SoundStartTest, SoundSwitchedOffStaysSilentFromTheFirstFrameOfTheNextRun) {
+    StartGameData().SetIsAudioEnabled(false);
+    gameData->RemoveSelf();  // saved, as at the end of a run
+    engine->RunFrame();
+    platform::AudioListener::SetVolume(1.0f);
+
+    StartGameData();
+    ASSERT_FALSE(gameData->IsAudioEnabled());
+    auto sound = SystemBase::Create<SoundSystem>();
+    EXPECT_EQ(platform::AudioListener::Volume(), 0.0f);
+    platform::AudioListener::ResetForTests();
 }
 
 // Collects the errors logged while it lives.
