@@ -43,6 +43,11 @@ float AudioSource::EffectiveVolume() const {
     return mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f) * AudioListener::Volume();
 }
 
+// Never left in the list of enabled ones, however the object went.
+AudioSource::~AudioSource() {
+    enabledSources.erase(std::remove(enabledSources.begin(), enabledSources.end(), this), enabledSources.end());
+}
+
 void AudioSource::OnEnable() {
     if (std::find(enabledSources.begin(), enabledSources.end(), this) == enabledSources.end())
         enabledSources.push_back(this);

@@ -40,6 +40,7 @@ public:
     // What the listener hears of the clip: 0 when muted.
     float EffectiveVolume() const;
 
+    ~AudioSource() override;
     void OnEnable() override;
     void OnDisable() override;
 

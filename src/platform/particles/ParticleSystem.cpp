@@ -149,6 +149,11 @@ void ParticleSystem::Step(float dt) {
     }
 }
 
+// Never left in the list of enabled ones, however the object went.
+ParticleSystem::~ParticleSystem() {
+    enabledSystems.erase(std::remove(enabledSystems.begin(), enabledSystems.end(), this), enabledSystems.end());
+}
+
 void ParticleSystem::OnEnable() {
     if (std::find(enabledSystems.begin(), enabledSystems.end(), this) == enabledSystems.end())
         enabledSystems.push_back(this);

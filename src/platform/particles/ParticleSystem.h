@@ -92,6 +92,7 @@ public:
     // Seconds into the current cycle.
     float time() const { return cycleTime; }
 
+    ~ParticleSystem() override;
     void OnEnable() override;
     void OnDisable() override;
 

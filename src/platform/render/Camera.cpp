@@ -90,6 +90,12 @@ Camera* Camera::main() {
     return nullptr;
 }
 
+// Never left in the list of enabled ones, however the object went.
+Camera::~Camera() {
+    enabledCameras.erase(std::remove(enabledCameras.begin(), enabledCameras.end(), this), enabledCameras.end());
+    if (current == this) current = nullptr;
+}
+
 void Camera::OnEnable() {
     if (std::find(enabledCameras.begin(), enabledCameras.end(), this) == enabledCameras.end())
         enabledCameras.push_back(this);

@@ -115,6 +115,7 @@ public:
             .Field("renderPostProcessing", &Camera::renderPostProcessing);
     }
 
+    ~Camera() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -11,6 +11,11 @@ void VirtualCamera::Prioritize() {
     activation = nextActivation++;
 }
 
+// Never left in the list of enabled ones, however the object went.
+VirtualCamera::~VirtualCamera() {
+    enabledCameras.erase(std::remove(enabledCameras.begin(), enabledCameras.end(), this), enabledCameras.end());
+}
+
 void VirtualCamera::OnEnable() {
     if (std::find(enabledCameras.begin(), enabledCameras.end(), this) == enabledCameras.end())
         enabledCameras.push_back(this);

@@ -40,6 +40,7 @@ public:
     static VirtualCamera* HighestPriority();
     static const std::vector<VirtualCamera*>& EnabledCameras() { return enabledCameras; }
 
+    ~VirtualCamera() override;
     void OnEnable() override;
     void OnDisable() override;
 
