@@ -11,7 +11,9 @@ using namespace game;
 
 TEST(ProcedureTest, BootRunsLaunchGameRaceInOrderAndGameNeverLastsAFrame) {
     platform::ResetUnobservedErrorCount();
-    GameHost host(GameHostOptions{});
+    GameHostOptions options;
+    options.dataDir = ::testing::TempDir() + "rollout-procedure-test";
+    GameHost host(options);
     std::vector<std::string> seen;
     host.SetProcedureListener([&](const std::string& n) { seen.push_back(n); });
     host.RunFrame();
