@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "CarDriving.h"
+#include "CarTestWorld.h"
+#include "game/car/CarNitrogenEffect.h"
+#include "game/car/CarWheels.h"
+#include "game/race/GameUtility.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/wheel/WheelCollider.h"
+
+using namespace game;
+
+namespace {
+
+// Input dictated exactly, as the swipe hint does.
+class FixedInput final : public CarInputBase {
+public:
+    explicit FixedInput(float value) : value(value) {}
+    void OnComponentAttach() override {
+        CarInputBase::OnComponentAttach();
+        wheelScaleNormalized = value;
+    }
+    float value;
+};
+
+TEST(CarWheelSizeTest, HalfScaleGivesTheMiddleValuesAndOutOfRangeInputIsClampedButKept) {
+    car_test::CarTestWorld world;
+    CarEntity* car = world.ShowCar();
+    ASSERT_NE(car, nullptr);
+    auto size = std::make_shared<CarWheelSizeControl>();
+    car->AddComponent(std::make_shared<FixedInput>(0.5f));
+    car->AddComponent(size);
+    world.Run(10);
+    EXPECT_FLOAT_EQ(size->CurrentWheelScale(), 0.9f);
+    EXPECT_FLOAT_EQ(size->CurrentSuspensionDistanceScale(), 0.9f);
+    EXPECT_FLOAT_EQ(size->CurrentSuspensionDampScale(), 1.25f);
+    EXPECT_FLOAT_EQ(size->CurrentSpringMaxForceScale(), 1.0f);
+    const CarWheels* wheels = car->Wheels();
+    platform::WheelCollider* fl = wheels->FrontLeftPhysicsWheel();
+    EXPECT_FLOAT_EQ(fl->radius, 0.4f * 0.9f);
+    EXPECT_FLOAT_EQ(fl->width, 0.25f * 0.9f);
+    EXPECT_FLOAT_EQ(fl->damper.bumpForce, 4000.0f * 1.25f);
+    // Narrower wheels move inward by the width they lose.
+    EXPECT_NEAR(fl->transform()->LocalPosition().x, -0.8f + 0.025f, 1e-5f);
+    EXPECT_NEAR(wheels->FrontRightPhysicsWheel()->transform()->LocalPosition().x, 0.8f - 0.025f, 1e-5f);
+    EXPECT_EQ(wheels->RearLeftWheelTrans()->LocalScale(), platform::Vector3(0.9f, 0.9f, 0.9f));
+
+    car->RemoveComponent(CarInputBase::UniqueId());
+    car->AddComponent(std::make_shared<FixedInput>(1.7f));
+    world.Run(10);
+    EXPECT_FLOAT_EQ(size->CurrentWheelScaleNormalize(), 1.7f);
+    EXPECT_FLOAT_EQ(size->CurrentWheelScale(), 1.4f);
+    EXPECT_FLOAT_EQ(fl->suspensionDistance, 0.3f * 1.4f);
+}
+
+class CarLevelBonusTest : public ::testing::Test {
+protected:
+    car_test::CarTestWorld world;
+};
+
+TEST_F(CarLevelBonusTest, PartsAndTheFittedWheelRaiseThePlayersLevelsOnlyOnceAPartIsOwned) {
+    world.data->SetCarEquippedWheelId(car_test::kCarId, car_test::kSecondWheelId);
+    int engine = -1, boost = -1;
+    GameUtility::GetCarPartsAndWheelAdditionEngineAndBoostLevel(car_test::kCarId, engine, boost);
+    EXPECT_EQ(engine, 0);  // no part bought yet: the wheel adds nothing either
+    EXPECT_EQ(boost, 0);
+
+    world.data->UnlockCarPart(car_test::kCarId, car_test::kPartId);
+    GameUtility::GetCarPartsAndWheelAdditionEngineAndBoostLevel(car_test::kCarId, engine, boost);
+    EXPECT_EQ(engine, 2 + 3);
+    EXPECT_EQ(boost, 1 + 1);
+
+    // Top speed and torque both see the five levels; the computer's car of the same id sees none.
+    CarEntity* player = world.ShowCar();
+    auto speed = std::make_shared<CarSpeedUpdater>();
+    auto engineComponent = std::make_shared<CarEngine>();
+    player->AddComponent(speed);
+    player->AddComponent(engineComponent);
+    EXPECT_FLOAT_EQ(speed->MINScaleWheelMaxSpeed(), 30.0f + 1.1f * 5);
+    EXPECT_FLOAT_EQ(speed->MAXScaleWheelMaxSpeed(), 20.0f + 1.1f * 5);
+    EXPECT_FLOAT_EQ(speed->CurrentMaxSpeed(), 30.0f + 1.1f * 5);
+    EXPECT_FLOAT_EQ(engineComponent->MINScaleWheelMaxTorqueForce(), 6000.0f + 1.1f * 5);
+
+    CarEntity* ai = world.ShowCar(false, {4.0f, 0.75f, 0.0f});
+    auto aiSpeed = std::make_shared<CarSpeedUpdater>();
+    auto aiEngine = std::make_shared<CarEngine>();
+    ai->AddComponent(aiSpeed);
+    ai->AddComponent(aiEngine);
+    EXPECT_FLOAT_EQ(aiSpeed->MINScaleWheelMaxSpeed(), 30.0f);
+    EXPECT_FLOAT_EQ(aiEngine->MAXScaleWheelMaxTorqueForce(), 5000.0f);
+}
+
+TEST_F(CarLevelBonusTest, EngineLevelsFarBelowTheBaseLineCostAtMostTheDegradeLimit) {
+    auto rows = Table::LevelTable::valueList;
+    Table::LevelTable::Value level = *rows.front();
+    level.EngineLevelBaseLine = world.data->EngineOriginLevelInCurrentLevel() + 10;
+    Table::LevelTable::Parse(Table::EncodeTable<Table::LevelTable>({level}));
+    CarEntity* player = world.ShowCar();
+    auto speed = std::make_shared<CarSpeedUpdater>();
+    player->AddComponent(speed);
+    EXPECT_FLOAT_EQ(speed->MINScaleWheelMaxSpeed(), 30.0f - 1.1f * 2);
+}
+
+class CarTopSpeedTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        car = world.ShowCar(true, {0.0f, 30.0f, 0.0f});  // high above the road
+        ASSERT_NE(car, nullptr);
+        car->Rigidbody()->SetUseGravity(false);
+        car->AddComponent(std::make_shared<FixedInput>(1.0f));
+        car->AddComponent(std::make_shared<CarStableDetector>());
+        speed = std::make_shared<CarSpeedUpdater>();
+        car->AddComponent(speed);
+        world.Run(2);
+    }
+    car_test::CarTestWorld world;
+    CarEntity* car = nullptr;
+    std::shared_ptr<CarSpeedUpdater> speed;
+};
+
+TEST_F(CarTopSpeedTest, InTheAirTheTopSpeedFallsByHalfItselfPerSecondOnlyWhileMovingFast) {
+    car->Rigidbody()->SetVelocity({0.0f, 0.0f, 4.0f});  // slower than 5: no fall
+    const float held = speed->CurrentMaxSpeed();
+    world.Run(30);
+    EXPECT_FLOAT_EQ(speed->CurrentMaxSpeed(), held);
+
+    car->Rigidbody()->SetVelocity({0.0f, 0.0f, 25.0f});
+    const float before = speed->CurrentMaxSpeed();
+    world.Run(1);
+    EXPECT_NEAR(speed->CurrentMaxSpeed(), before - before * 0.5f / 60.0f, 1e-3f);
+}
+
+TEST_F(CarTopSpeedTest, NitrogenReplacesTheTargetAndRisesTwiceAsFast) {
+    car->AddComponent(std::make_shared<CarNitrogenEffect>());
+    world.Run(2);
+    const float before = speed->CurrentMaxSpeed();
+    world.Run(1);
+    EXPECT_NEAR(speed->CurrentMaxSpeed() - before, 10.0f / 60.0f, 1e-3f);
+    world.Run(3 * 60);
+    // The saved nitrogen level, clamped to the last row of the boost table.
+    const int row = std::min(world.data->BoostLevel(), 1);
+    EXPECT_FLOAT_EQ(speed->CurrentMaxSpeed(), row == 0 ? 40.0f : 45.0f);
+}
+
+TEST(CarStableDetectorTest, RearWheelsAloneLoseTheEngineAfterThreeTenthsOfASecond) {
+    car_test::CarTestWorld world;
+    CarEntity* car = world.ShowCar();
+    ASSERT_NE(car, nullptr);
+    car_test::PlaceOnStart(car);
+    world.Run(60);
+    car_test::StartRace(car);
+    world.Run(30);
+    auto* detector = static_cast<CarStableDetector*>(car->GetComponent(CarStableDetector::UniqueId()));
+    ASSERT_TRUE(detector->IsStable());
+    // Lift the front axle off the ground by shortening the front wheels' reach to nothing.
+    for (platform::WheelCollider* wheel : car->Wheels()->FrontPhysicsWheels())
+        wheel->gameObject()->SetActive(false);
+    world.Run(14);  // 0.28 s (at most 14 steps)
+    EXPECT_TRUE(detector->IsStable());
+    world.Run(12);
+    EXPECT_FALSE(detector->IsStable());
+    EXPECT_EQ(detector->GroundedFrontWheelCount(), 0);
+    EXPECT_GT(detector->GroundedRearWheelCount(), 0);
+    world.Run(1);
+    for (platform::WheelCollider* wheel : car->Wheels()->RearPhysicsWheels())
+        EXPECT_FLOAT_EQ(wheel->motorTorque, 0.0f);
+}
+
+}  // namespace
