@@ -1,0 +1,31 @@
+#include "game/course/RegisterCourseComponents.h"
+
+#include "game/course/cameras/LevelCameras.h"
+#include "game/course/cameras/RotateLookCameraEntity.h"
+#include "game/course/finish/FinishRoadBreakableBoard.h"
+#include "game/course/finish/FinishRoadScorePlatform.h"
+#include "game/course/finish/FinishRoadScorePlatformManager.h"
+#include "game/course/finish/FinishRoadSegmentEntity.h"
+#include "game/course/road/MainRoadSegmentEntity.h"
+#include "game/course/road/ScorePlatformColliderOwner.h"
+#include "game/course/road/SideRoadEntity.h"
+#include "game/course/road/StartRoadSegmentEntity.h"
+#include "platform/assets/ComponentRegistry.h"
+
+namespace game {
+
+void RegisterCourseComponents() {
+    using platform::ComponentRegistry;
+    ComponentRegistry::Register<MainRoadSegmentEntity>("MainRoadSegmentEntity");
+    ComponentRegistry::Register<StartRoadSegmentEntity>("StartRoadSegmentEntity");
+    ComponentRegistry::Register<SideRoadEntity>("SideRoadEntity");
+    ComponentRegistry::Register<FinishRoadSegmentEntity>("FinishRoadSegmentEntity");
+    ComponentRegistry::Register<FinishRoadScorePlatformManager>("FinishRoadScorePlatformManager");
+    ComponentRegistry::Register<FinishRoadScorePlatform>("FinishRoadScorePlatform");
+    ComponentRegistry::Register<FinishRoadBreakableBoard>("FinishRoadBreakableBoard");
+    ComponentRegistry::Register<ScorePlatformColliderOwner>("ScorePlatformColliderOwner");
+    ComponentRegistry::Register<LevelCameras>("LevelCameras");
+    ComponentRegistry::Register<RotateLookCameraEntity>("RotateLookCameraEntity");
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <span>
+
+#include "platform/engine/Transform.h"
+
+namespace platform {
+class Collider;
+class Rigidbody;
+}  // namespace platform
+
+namespace game {
+
+// Shared by the breakable finish pieces.
+class BreakApart {
+public:
+    static constexpr int CarLayerMask = 1 << 8;
+
+    // Whether a car collider lies in the box of `volume` (centre, half its world scale, its rotation).
+    static bool CarInside(const platform::Transform* volume, std::span<platform::Collider*> cache);
+    // The pieces fall: default layer, dynamic, gravity on, colliders on.
+    static void Release(std::span<platform::Rigidbody* const> bodies, std::span<platform::Collider* const> colliders);
+    static void EnableColliders(std::span<platform::Collider* const> colliders, bool enable);
+};
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "game/course/road/RigidbodiesHandle.h"
+#include "platform/assets/FieldSet.h"
+#include "platform/engine/Behaviour.h"
+
+namespace platform {
+class Collider;
+class Rigidbody;
+class Text3D;
+class Transform;
+}  // namespace platform
+
+namespace game {
+
+// One score platform past the finish jump line: the coins it pays, shown on it, and two side walls that burst
+// when a car hits them.
+class FinishRoadScorePlatform final : public platform::Behaviour {
+public:
+    const std::vector<platform::Rigidbody*>& RightWallRigidbodies() const { return rightWallRigidbodies; }
+    const std::vector<platform::Collider*>& RightWallColliders() const { return rightWallColliders; }
+    const std::vector<platform::Rigidbody*>& LeftWallRigidbodies() const { return leftWallRigidbodies; }
+    const std::vector<platform::Collider*>& LeftWallColliders() const { return leftWallColliders; }
+    int Score() const { return score; }
+    bool RightWallBreak() const { return rightWallBreak; }
+    bool LeftWallBreak() const { return leftWallBreak; }
+
+    void RecordRigidbodies();
+    // Walls whole again, their colliders off.
+    void ResetPlatform();
+    void SetScore(int value);
+    // Bursts a wall whose trigger volume holds a car collider.
+    void CheckCollision();
+
+    static void Describe(platform::FieldSet<FinishRoadScorePlatform>& f);
+
+private:
+    bool CheckWall(platform::Transform* volume, const std::vector<platform::Rigidbody*>& bodies,
+                   const std::vector<platform::Collider*>& colliders);
+
+    platform::Text3D* scoreText = nullptr;
+    platform::Transform* wallRoot = nullptr;
+    std::vector<platform::Rigidbody*> rightWallRigidbodies;
+    std::vector<platform::Collider*> rightWallColliders;
+    std::vector<platform::Rigidbody*> leftWallRigidbodies;
+    std::vector<platform::Collider*> leftWallColliders;
+    float blockMass = 20.0f;
+    platform::Transform* rightWallTriggerVolumeHandler = nullptr;
+    platform::Transform* leftWallTriggerVolumeHandler = nullptr;
+    bool rightWallBreak = false;
+    bool leftWallBreak = false;
+    int score = 0;
+    RigidbodiesHandle rigidbodiesHandle;
+    static inline std::array<platform::Collider*, 1> cacheColliders{};
+};
+
+}  // namespace game

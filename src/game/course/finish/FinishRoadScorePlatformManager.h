@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "game/course/road/RoadElement.h"
+
+namespace game {
+
+class FinishRoadScorePlatform;
+
+// The row of score platforms of a finish piece, in course order: each pays the level's base coins plus a step per
+// place and the player's bonus.
+class FinishRoadScorePlatformManager final : public RoadElement {
+public:
+    const std::vector<FinishRoadScorePlatform*>& ScorePlatforms() const { return scorePlatforms; }
+
+    void OnInit() override;
+    void OnShow() override;
+    void OnUpdate(float elapseSeconds) override;
+
+    static void Describe(platform::FieldSet<FinishRoadScorePlatformManager>& f);
+
+private:
+    FinishRoadScorePlatform* scorePlatformTemplate = nullptr;
+    std::vector<FinishRoadScorePlatform*> scorePlatforms;
+};
+
+}  // namespace game

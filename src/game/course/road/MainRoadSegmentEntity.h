@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "game/course/road/AiBehaviourPointLocal.h"
+#include "game/course/road/RoadSegmentEntity.h"
+
+namespace platform {
+class Transform;
+}
+
+namespace game {
+
+// A piece of a driven road: where it starts and ends, where side pieces and a second road hang, and where AI
+// cars change wheel size.
+class MainRoadSegmentEntity : public RoadSegmentEntity {
+public:
+    bool NeedEntityComponent() const override { return false; }
+
+    platform::Transform* Entrance() const { return entrance; }
+    platform::Transform* Exit() const { return exit; }
+    platform::Transform* LeftAnchor() const { return leftAnchor; }
+    platform::Transform* RightAnchor() const { return rightAnchor; }
+    const std::vector<AiBehaviourPointLocal>& AIBehaviourPoints() const { return aiBehaviourPoints; }
+
+    static void Describe(platform::FieldSet<MainRoadSegmentEntity>& f);
+
+protected:
+    platform::Transform* entrance = nullptr;
+    platform::Transform* exit = nullptr;
+    platform::Transform* leftAnchor = nullptr;
+    platform::Transform* rightAnchor = nullptr;
+    std::vector<AiBehaviourPointLocal> aiBehaviourPoints;
+};
+
+}  // namespace game

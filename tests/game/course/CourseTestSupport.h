@@ -1,0 +1,131 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "game/car/CarColliderInfo.h"
+#include "game/car/CarEntity.h"
+#include "game/core/Framework.h"
+#include "game/core/GameTypes.h"
+#include "game/core/entity/CustomEntityComponent.h"
+#include "game/core/entity/EntityGroupName.h"
+#include "game/core/systems/EntitySystem.h"
+#include "game/core/systems/SystemBase.h"
+#include "game/core/systems/SystemEntry.h"
+#include "game/core/utility/AssetPathUtility.h"
+#include "game/core/utility/EntityUtility.h"
+#include "game/core/utility/ResourceUtility.h"
+#include "game/course/road/MainRoadSegmentEntity.h"
+#include "game/course/road/RoadSegmentEntity.h"
+#include "game/course/road/SideRoadEntity.h"
+#include "game/data/GameDataSystem.h"
+#include "game/data/settings/SettingUtility.h"
+#include "game/data/tables/TableLoader.h"
+#include "platform/assets/AssetStore.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/framework/EventComponent.h"
+#include "platform/framework/GameEntry.h"
+#include "platform/framework/ResourceComponent.h"
+#include "platform/framework/SceneComponent.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/RegisterPhysicsComponents.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/RegisterRenderComponents.h"
+
+namespace course_test {
+
+// The game's own assets, tables and settings under the real framework components, with the road group and the
+// entity system, as a race scene has them.
+struct CourseHarness {
+    CourseHarness() {
+        dataDir = std::filesystem::temp_directory_path() / ("rollout-course-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dataDir);
+        platform::Application::SetPersistentDataPath(dataDir.string());
+        platform::RegisterPhysicsComponents();
+        platform::RegisterRenderComponents();
+        game::RegisterGameTypes();
+        platform::AssetStore::UseDefaultRoots(std::nullopt, ROLLOUT_SOURCE_ASSETS, ROLLOUT_GENERATED_ASSETS);
+        std::vector<platform::AssetRoot> roots = platform::AssetStore::Roots();
+        const std::filesystem::path fixtures = std::filesystem::path(ROLLOUT_TEST_FIXTURES) / "course";
+        roots.push_back({fixtures, fixtures / "Game"});
+        platform::AssetStore::SetRoots(roots);
+        platform::AssetStore::Clear();
+        game::Framework::ResetForTests();
+        game::ResourceUtility::ResetForTests();
+        game::Table::TableLoader::LoadAllFromDirectory(ROLLOUT_GENERATED_ASSETS);
+        game::Utility::SettingUtility::LoadAllFromAssetStore();
+        platform::GameObject::Create("SystemEntry")->AddComponent<game::SystemEntry>();
+        platform::GameObject* fw = platform::GameObject::Create("GameFramework");
+        fw->AddComponent<platform::GameEntry>();
+        fw->AddComponent<platform::EventComponent>();
+        fw->AddComponent<platform::ResourceComponent>();
+        fw->AddComponent<platform::SceneComponent>();
+        entities = fw->AddComponent<game::CustomEntityComponent>();
+        fw->AddComponent<game::Framework>();
+        engine.RunFrame();
+        entities->AddEntityGroup(game::EntityGroupName::RoadSegment, 10.0f, 100, 60.0f, 0);
+        game::SystemBase::Create<game::EntitySystem>();
+        data = game::SystemBase::Create<game::GameDataSystem>();
+        engine.RunFrame();
+    }
+    ~CourseHarness() {
+        game::Utility::SettingUtility::ClearForTests();
+        platform::AssetStore::Clear();
+        std::filesystem::remove_all(dataDir);
+    }
+
+    // Shows "Road/<relativePath>" and runs frames until it is shown.
+    template <class T = game::RoadSegmentEntity>
+    T* Show(const std::string& relativePath, int* id = nullptr) {
+        game::GameEntityLogic* shown = nullptr;
+        std::string failure;
+        const std::string path = "Road/" + relativePath;
+        const int got = game::EntitySystem::Get()->ShowEntity(
+            path, game::EntityGroupName::RoadSegment, [&](game::GameEntityLogic* e) { shown = e; },
+            [&](const std::string& error) { failure = error; });
+        if (id) *id = got;
+        for (int i = 0; i < 5 && !shown && failure.empty(); ++i)
+            engine.RunFrame();
+        if (!shown) ADD_FAILURE() << path << " did not show: " << failure;
+        return dynamic_cast<T*>(shown);
+    }
+
+    // Moves `piece` so that its point `own` lands on `target` (translation only, as race flow places pieces).
+    static void Place(game::RoadSegmentEntity* piece, const platform::Transform* own, platform::Vector3 target) {
+        platform::Transform* root = piece->transform();
+        root->SetPosition(target + (root->Position() - own->Position()));
+    }
+
+    std::filesystem::path dataDir;
+    platform::Engine engine;
+    game::CustomEntityComponent* entities = nullptr;
+    std::shared_ptr<game::GameDataSystem> data;
+};
+
+// A stand-in racing car: a rolling body on the car layer whose collider names a car entity.
+struct TestCar {
+    explicit TestCar(platform::Vector3 position, const std::string& name = "TestCar") {
+        go = platform::GameObject::Create(name);
+        go->SetLayer(8);
+        go->transform()->SetPosition(position);
+        entity = go->AddComponent<game::CarEntity>();
+        body = go->AddComponent<platform::Rigidbody>();
+        body->SetMass(1000.0f);
+        go->transform()->SetLocalScale(platform::Vector3(2.0f, 1.0f, 4.0f));
+        go->AddComponent<platform::BoxCollider>();
+        info = go->AddComponent<game::CarColliderInfo>();
+        info->SetOwner(entity);
+    }
+    platform::GameObject* go = nullptr;
+    game::CarEntity* entity = nullptr;
+    platform::Rigidbody* body = nullptr;
+    game::CarColliderInfo* info = nullptr;
+};
+
+}  // namespace course_test
