@@ -66,12 +66,17 @@ std::shared_ptr<T> DefaultSetting(const char* path) {
 
 struct CarTestWorld {
     CarTestWorld() {
-        dir = fs::temp_directory_path() / ("rollout-car-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        static int worlds = 0;
+        dir =
+            fs::temp_directory_path() / ("rollout-car-" + std::to_string(::getpid()) + "-" + std::to_string(++worlds));
         fs::remove_all(dir);
         platform::Application::SetPersistentDataPath(dir.string());
         engine = std::make_unique<platform::Engine>();
+#ifdef ROLLOUT_TEST_FIXTURES
         const fs::path fixtures = fs::path(ROLLOUT_TEST_FIXTURES);
+#else
+        const fs::path fixtures = fs::path(ROLLOUT_SOURCE_ASSETS) / ".." / "tests" / "fixtures";
+#endif
         const fs::path shipped = fs::path(ROLLOUT_SOURCE_ASSETS);
         platform::AssetStore::SetRoots({{fixtures / "car", fixtures / "car" / "Game"}, {shipped, shipped / "Game"}});
         platform::AssetStore::Clear();
@@ -148,6 +153,12 @@ struct CarTestWorld {
         road->SetLayer(game::GameLayer::Road);
         road->transform()->SetPosition({0.0f, -0.5f, 400.0f});
         road->AddComponent<platform::BoxCollider>()->SetSize({40.0f, 1.0f, 1000.0f});
+    }
+
+    // Makes the road long enough for a minute at top speed and more.
+    void ExtendRoad(float length) {
+        road->transform()->SetPosition({0.0f, -0.5f, length * 0.5f - 100.0f});
+        road->GetComponent<platform::BoxCollider>()->SetSize({40.0f, 1.0f, length});
     }
 
     ~CarTestWorld() {
