@@ -128,7 +128,10 @@ void ReadField(M& out, const nlohmann::json& j, FieldReader& r) {
         out.clear();
         out.resize(j.size());  // sized once: deferred references point into it
         for (std::size_t i = 0; i < j.size(); ++i) {
-            r.PushField("[" + std::to_string(i) + "]");
+            // Built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) on "[" + to_string(i) + "]".
+            std::string index(1, '[');
+            index.append(std::to_string(i)).push_back(']');
+            r.PushField(index);
             ReadField(out[i], j[i], r);
             r.PopField();
         }
