@@ -5,6 +5,7 @@
 
 #include "game/core/entity/CustomEntityComponent.h"
 #include "game/core/procedures/CustomProcedureComponent.h"
+#include "game/ui/CustomUIComponent.h"
 #include "platform/engine/Time.h"
 #include "platform/framework/BaseComponent.h"
 #include "platform/framework/EventComponent.h"
@@ -36,6 +37,7 @@ void Framework::Start() {
     resourceComponent = GameEntry::GetComponent<platform::ResourceComponent>();
     eventComponent = GameEntry::GetComponent<platform::EventComponent>();
     entityComponent = GameEntry::GetComponent<CustomEntityComponent>();
+    uiComponent = GameEntry::GetComponent<CustomUIComponent>();
 }
 
 void Framework::OnApplicationQuit() {

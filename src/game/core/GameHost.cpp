@@ -9,6 +9,8 @@
 #include "game/core/procedures/ProcedureLaunch.h"
 #include "game/core/procedures/ProcedureRace.h"
 #include "game/core/systems/SystemEntry.h"
+#include "game/ui/CustomUIComponent.h"
+#include "game/ui/UICameraRegister.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -19,6 +21,7 @@
 #include "platform/framework/ResourceComponent.h"
 #include "platform/framework/SceneComponent.h"
 #include "platform/framework/SoundComponent.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
 
 namespace game {
@@ -59,6 +62,7 @@ GameHost::GameHost(GameHostOptions opts) : options(std::move(opts)) {
     root->AddComponent<CustomEntityComponent>();
     root->AddComponent<platform::ResourceComponent>();
     root->AddComponent<platform::SceneComponent>();
+    root->AddComponent<CustomUIComponent>();
     auto* procedures = root->AddComponent<CustomProcedureComponent>();
     procedures->availableProcedureTypeNames = {"ProcedureLaunch", "ProcedureGame", "ProcedureRace", "ProcedureGarage"};
     procedures->entranceProcedureTypeName = "ProcedureLaunch";
@@ -68,6 +72,14 @@ GameHost::GameHost(GameHostOptions opts) : options(std::move(opts)) {
     root->AddComponent<Framework>();
     // Pointer input reaches the forms through the UI event system.
     platform::GameObject::Create("EventSystem")->AddComponent<platform::EventSystem>();
+    // The camera of every form; registered when it awakes, before the first form initialises.
+    platform::GameObject* uiCamera = platform::GameObject::Create("UICamera");
+    uiCamera->SetLayer(5);
+    auto* camera = uiCamera->AddComponent<platform::Camera>();
+    camera->clearFlags = platform::CameraClearFlags::Depth;
+    camera->cullingMask = 1 << 5;
+    camera->depth = 10.0f;
+    uiCamera->AddComponent<UICameraRegister>();
 }
 
 GameHost::~GameHost() {

@@ -4,6 +4,7 @@
 #include "game/core/sound/RegisterSoundMapAndCameraTypes.h"
 #include "game/course/RegisterCourseComponents.h"
 #include "game/data/settings/RegisterSettingAssetTypes.h"
+#include "game/ui/RegisterUIFormTypes.h"
 #include "platform/physics/RegisterPhysicsComponents.h"
 #include "platform/render/RegisterRenderComponents.h"
 #include "platform/ui/RegisterUIComponents.h"
@@ -19,6 +20,7 @@ void RegisterGameTypes() {
         RegisterSoundMapAndCameraTypes();
         RegisterCourseComponents();
         RegisterCarComponents();
+        RegisterUIFormTypes();
         return true;
     }();
     (void)registered;

@@ -3,6 +3,7 @@
 #include <clocale>
 #include <locale>
 #include <memory>
+#include <string>
 
 #include "game/core/Framework.h"
 #include "game/core/entity/CustomEntityComponent.h"
@@ -22,10 +23,16 @@
 #include "game/services/ServiceStartup.h"
 #include "game/services/ads/AdvertisementSystem.h"
 #include "game/services/analytics/ReportEventSystem.h"
+#include "game/ui/CustomUIComponent.h"
+#include "game/ui/UISystem.h"
+#include "game/ui/UIUtility.h"
+#include "game/ui/forms/BlackForm.h"
+#include "game/ui/forms/WaitingForm.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/framework/BaseComponent.h"
 #include "platform/framework/ResourceComponent.h"
 #include "platform/tasks/Waits.h"
+#include "platform/tasks/WhenAll.h"
 
 namespace game {
 
@@ -69,10 +76,14 @@ platform::Task<> SystemUtility::InitFundamentalSystemsAsync() {
         for (const Group& g : groups)
             entities->AddEntityGroup(g.name, 10.0f, g.capacity, 60.0f, 0);
     }
+    if (auto* ui = Framework::UiComponent())
+        for (int depth = 1; depth <= 10; ++depth)
+            ui->AddUIGroup(std::to_string(depth), depth);
     co_await Utility::SettingUtility::LoadSettingsAsync();
     co_await SoundUtility::InitialLoadAsync();
     SystemBase::Create<SceneSystem>();
     SystemBase::Create<EntitySystem>();
+    SystemBase::Create<UISystem>();
     SystemBase::Create<GameDataSystem>();
     SystemBase::Create<CoroutineSystem>();
     SystemBase::Create<ReportEventSystem>();
@@ -82,7 +93,9 @@ platform::Task<> SystemUtility::InitFundamentalSystemsAsync() {
 }
 
 platform::Task<> SystemUtility::LoadFundamentalUIResource() {
-    co_return;
+    co_await platform::WhenAll(UIUtility::OpenFormAsync(BlackForm::UniqueId()),
+                               UIUtility::OpenFormAsync(WaitingForm::UniqueId()));
+    co_await UIUtility::LoadGrayMaterialAsync();
 }
 
 platform::Task<> SystemUtility::InitOutsideServicesAsync() {

@@ -1,0 +1,17 @@
+#include "game/ui/CustomUIComponent.h"
+
+#include <memory>
+
+#include "game/ui/CustomUIFormHelper.h"
+
+namespace game {
+
+CustomUIComponent::CustomUIComponent() {
+    SetUIFormHelper(std::make_unique<CustomUIFormHelper>());
+}
+
+void CustomUIComponent::AnnounceOpenSuccess(const OpenUIFormSuccess& e) {
+    if (onOpenUIFormSuccess) onOpenUIFormSuccess(e);
+}
+
+}  // namespace game

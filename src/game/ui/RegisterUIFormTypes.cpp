@@ -1,0 +1,58 @@
+#include "game/ui/RegisterUIFormTypes.h"
+
+#include "game/ui/StaticUIElement.h"
+#include "game/ui/UICameraRegister.h"
+#include "game/ui/evaluation/FinaleRaceEvaluationForm.h"
+#include "game/ui/evaluation/NormalRaceEvaluationForm.h"
+#include "game/ui/evaluation/TimeAttackRaceEvaluationForm.h"
+#include "game/ui/forms/AppScoreForm.h"
+#include "game/ui/forms/BlackForm.h"
+#include "game/ui/forms/CoinForm.h"
+#include "game/ui/forms/ControlForm.h"
+#include "game/ui/forms/CountDownForm.h"
+#include "game/ui/forms/DemoWelcomeForm.h"
+#include "game/ui/forms/FailForm.h"
+#include "game/ui/forms/LoadingForm.h"
+#include "game/ui/forms/RaceForm.h"
+#include "game/ui/forms/RaceReadyForm.h"
+#include "game/ui/forms/SettingForm.h"
+#include "game/ui/forms/TryCarForm.h"
+#include "game/ui/forms/VipRewardForm.h"
+#include "game/ui/forms/WaitingForm.h"
+#include "game/ui/garage/GarageForm.h"
+#include "game/ui/tutorial/ControlHintForm.h"
+#include "game/ui/tutorial/GuideForm.h"
+#include "game/ui/tutorial/WheelScaleToSpeedHintForm.h"
+#include "game/ui/widgets/ToggleButton.h"
+#include "platform/assets/ComponentRegistry.h"
+
+namespace game {
+
+void RegisterUIFormTypes() {
+    using R = platform::ComponentRegistry;
+    R::Register<UICameraRegister>("UICameraRegister");
+    R::Register<ToggleButton>("ToggleButton");
+    R::Register<ControlForm>("ControlForm");
+    R::Register<RaceForm>("RaceForm");
+    R::Register<DemoWelcomeForm>("DemoWelcomeForm");
+    R::Register<BlackForm>("BlackForm");
+    R::Register<LoadingForm>("LoadingForm");
+    R::Register<GarageForm>("GarageForm");
+    R::Register<NormalRaceEvaluationForm>("NormalRaceEvaluationForm");
+    R::Register<FailForm>("FailForm");
+    R::Register<CountDownForm>("CountDownForm");
+    R::Register<ControlHintForm>("ControlHintForm");
+    R::Register<WheelScaleToSpeedHintForm>("WheelScaleToSpeedHintForm");
+    R::Register<CoinForm>("CoinForm");
+    R::Register<AppScoreForm>("AppScoreForm");
+    R::Register<SettingForm>("SettingForm");
+    R::Register<GuideForm>("GuideForm");
+    R::Register<RaceReadyForm>("RaceReadyForm");
+    R::Register<FinaleRaceEvaluationForm>("FinaleRaceEvaluationForm");
+    R::Register<TryCarForm>("TryCarForm");
+    R::Register<TimeAttackRaceEvaluationForm>("TimeAttackRaceEvaluationForm");
+    R::Register<WaitingForm>("WaitingForm");
+    R::Register<VipRewardForm>("VipRewardForm");
+}
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "game/ui/StaticUIElement.h"
+
+namespace game {
+
+void StaticUIElement::OnInit(void*) {
+    cacheTransform = transform();
+}
+
+}  // namespace game

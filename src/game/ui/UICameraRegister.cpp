@@ -1,0 +1,12 @@
+#include "game/ui/UICameraRegister.h"
+
+#include "game/ui/UIUtility.h"
+#include "platform/render/Camera.h"
+
+namespace game {
+
+void UICameraRegister::Awake() {
+    UIUtility::SetUiCamera(GetComponent<platform::Camera>());
+}
+
+}  // namespace game

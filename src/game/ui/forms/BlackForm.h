@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/ui/GameUIFormLogic.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Image.h"
+
+namespace game {
+
+// The topmost form, open for the whole run: a full-screen black mask that fades between scenes, and a
+// full-screen block that swallows every tap.
+class BlackForm final : public GameUIFormLogicWithId<BlackForm> {
+public:
+    static void Describe(platform::FieldSet<BlackForm>& f) {
+        f.Base<GameUIFormLogic>()
+            .Field("blackImage", &BlackForm::blackImage)
+            .Field("blockGameObject", &BlackForm::blockGameObject);
+    }
+
+    void OnOpen(const std::any& userData) override;
+
+    // Fades to opaque black from the current colour (at once for a duration of 0 or less).
+    void ShowBlackMask(float duration);
+    // Fades to transparent and then disables the image (at once, keeping the colour, for 0 or less).
+    void HideBlackMask(float duration);
+    void EnableBlock(bool isEnable);
+
+    platform::Image* BlackImage() const { return blackImage; }
+    platform::GameObject* BlockGameObject() const { return blockGameObject; }
+
+private:
+    platform::Image* blackImage = nullptr;
+    platform::GameObject* blockGameObject = nullptr;
+};
+
+}  // namespace game

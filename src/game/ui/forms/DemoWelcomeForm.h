@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/ui/GameUIFormLogic.h"
+#include "platform/ui/Button.h"
+
+namespace game {
+
+// A welcome form with a start button.
+class DemoWelcomeForm final : public GameUIFormLogicWithId<DemoWelcomeForm> {
+public:
+    static void Describe(platform::FieldSet<DemoWelcomeForm>& f) {
+        f.Base<GameUIFormLogic>().Field("startButton", &DemoWelcomeForm::startButton);
+    }
+    void OnInit(void* userData) override { GameUIFormLogic::OnInit(userData); }
+
+private:
+    platform::Button* startButton = nullptr;
+};
+
+}  // namespace game

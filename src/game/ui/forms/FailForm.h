@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "game/ui/GameUIFormLogic.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Button.h"
+
+namespace game {
+
+// A lost race: retry or go to the garage, revealed one after another.
+class FailForm final : public GameUIFormLogicWithId<FailForm> {
+public:
+    class OpenParameter {
+    public:
+        std::function<void()> retryClicked;
+        std::function<void()> backToGarageClicked;
+    };
+
+    static void Describe(platform::FieldSet<FailForm>& f) {
+        f.Base<GameUIFormLogic>()
+            .Field("titleTransform", &FailForm::titleTransform)
+            .Field("retryButton", &FailForm::retryButton)
+            .Field("garageButton", &FailForm::garageButton);
+    }
+
+    void OnInit(void* userData) override;
+    void OnOpen(const std::any& userData) override;
+
+private:
+    platform::Routine RevealCoroutine();
+
+    platform::Transform* titleTransform = nullptr;
+    platform::Button* retryButton = nullptr;
+    platform::Button* garageButton = nullptr;
+    std::optional<OpenParameter> openParameter;
+};
+
+}  // namespace game

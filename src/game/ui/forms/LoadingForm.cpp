@@ -1,0 +1,38 @@
+#include "game/ui/forms/LoadingForm.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/engine/Mathf.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+
+void LoadingForm::OnOpen(const std::any& userData) {
+    GameUIFormLogic::OnOpen(userData);
+    UpdateProgress(0, 0.0f);
+}
+
+void LoadingForm::Show(int p) {
+    currentProgress = p;
+    if (!progressText) return;
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "%02d%%", p);
+    progressText->SetText(buffer);
+}
+
+void LoadingForm::UpdateProgress(int p, float duration) {
+    p = std::clamp(p, 0, 100);
+    if (duration <= 0.0f || !progressText) {
+        if (progressText) platform::Tweens::Kill(progressText);
+        Show(p);
+        return;
+    }
+    platform::Tweens::Kill(progressText);
+    platform::Tweens::Float(static_cast<float>(currentProgress), static_cast<float>(p), duration, [this](float v) {
+        Show(platform::Mathf::RoundToInt(v));
+    }).SetTarget(progressText);
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/ui/GameUIFormLogic.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+
+// The loading screen with its percentage.
+class LoadingForm final : public GameUIFormLogicWithId<LoadingForm> {
+public:
+    static void Describe(platform::FieldSet<LoadingForm>& f) {
+        f.Base<GameUIFormLogic>().Field("progressText", &LoadingForm::progressText);
+    }
+
+    void OnOpen(const std::any& userData) override;
+    // Shows p (clamped to 0..100) at once, or counting up from the shown value over `duration` seconds.
+    void UpdateProgress(int p, float duration);
+    int CurrentProgress() const { return currentProgress; }
+
+private:
+    void Show(int p);
+
+    platform::Text* progressText = nullptr;
+    int currentProgress = 0;
+};
+
+}  // namespace game

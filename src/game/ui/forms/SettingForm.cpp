@@ -1,0 +1,43 @@
+#include "game/ui/forms/SettingForm.h"
+
+#include "game/data/GameDataSystem.h"
+#include "game/ui/UIUtility.h"
+#include "game/ui/widgets/ToggleButton.h"
+#include "platform/engine/Transform.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+namespace game {
+
+void SettingForm::OnInit(void* userData) {
+    GameUIFormLogic::OnInit(userData);
+    if (audioButton && audioButton->GetButton())
+        audioButton->OnClick().AddListener([this] {
+            if (GameDataSystem* data = GameDataSystem::Get()) data->SetIsAudioEnabled(!data->IsAudioEnabled());
+            RefreshAudioButton();
+        });
+    if (closeButton) closeButton->OnClick().AddListener([this] { CloseSelf(); });
+}
+
+void SettingForm::OnOpen(const std::any& userData) {
+    GameUIFormLogic::OnOpen(userData);
+    if (rootTransform) {
+        rootTransform->SetLocalScale(platform::Vector3::zero());
+        platform::Tweens::Scale(rootTransform, 1.0f, 0.3f).SetEase(platform::Ease::OutBack);
+    }
+    RefreshAudioButton();
+}
+
+void SettingForm::RefreshAudioButton() {
+    if (!audioButton) return;
+    GameDataSystem* data = GameDataSystem::Get();
+    const bool on = data && data->IsAudioEnabled();
+    UIUtility::SetGray(audioButton->ButtonImage(), !on);
+    if (on)
+        audioButton->On();
+    else
+        audioButton->Off();
+}
+
+}  // namespace game

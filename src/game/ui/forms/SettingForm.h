@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/ui/GameUIFormLogic.h"
+#include "game/ui/widgets/ToggleButton.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Button.h"
+
+namespace game {
+
+// Sound on or off.
+class SettingForm final : public GameUIFormLogicWithId<SettingForm> {
+public:
+    static void Describe(platform::FieldSet<SettingForm>& f) {
+        f.Base<GameUIFormLogic>()
+            .Field("rootTransform", &SettingForm::rootTransform)
+            .Field("closeButton", &SettingForm::closeButton)
+            .Field("audioButton", &SettingForm::audioButton);
+    }
+
+    void OnInit(void* userData) override;
+    void OnOpen(const std::any& userData) override;
+
+    ToggleButton* AudioButton() const { return audioButton; }
+    platform::Button* CloseButton() const { return closeButton; }
+
+private:
+    void RefreshAudioButton();
+
+    platform::Transform* rootTransform = nullptr;
+    platform::Button* closeButton = nullptr;
+    ToggleButton* audioButton = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "game/data/tables/CarTable.h"
+#include "game/ui/GameUIFormLogic.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/Vector2.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+
+// The daily reward: coins, diamonds and the next reward car the player does not own yet.
+class VipRewardForm final : public GameUIFormLogicWithId<VipRewardForm> {
+public:
+    static void Describe(platform::FieldSet<VipRewardForm>& f) {
+        f.Base<GameUIFormLogic>()
+            .Field("windowRoot", &VipRewardForm::windowRoot)
+            .Field("diamondRewardCountText", &VipRewardForm::diamondRewardCountText)
+            .Field("coinRewardCountText", &VipRewardForm::coinRewardCountText)
+            .Field("carPanelRootTransform", &VipRewardForm::carPanelRootTransform)
+            .Field("windowFullSize", &VipRewardForm::windowFullSize)
+            .Field("windowSizeWithoutCarPanel", &VipRewardForm::windowSizeWithoutCarPanel)
+            .Field("carImage", &VipRewardForm::carImage)
+            .Field("collectButton", &VipRewardForm::collectButton);
+    }
+
+    // Set while a race is loaded: puts the player in the collected reward car (not awaited).
+    static inline std::function<void(const Table::CarTable::Value&)> playerChangeCarHook;
+
+    void OnInit(void* userData) override;
+    void OnOpen(const std::any& userData) override;
+    void OnClose(bool isShutdown, void* userData) override;
+
+    platform::Button* CollectButton() const { return collectButton; }
+    const Table::CarTable::Value* CurrentCarValue() const { return currentCarValue; }
+    platform::Text* DiamondRewardCountText() const { return diamondRewardCountText; }
+    platform::Text* CoinRewardCountText() const { return coinRewardCountText; }
+    platform::Image* CarImage() const { return carImage; }
+
+private:
+    void OnCollectClicked();
+    void OnCollected();
+    void ReleaseSprite();
+
+    platform::RectTransform* windowRoot = nullptr;
+    platform::Text* diamondRewardCountText = nullptr;
+    platform::Text* coinRewardCountText = nullptr;
+    platform::Transform* carPanelRootTransform = nullptr;
+    platform::Vector2 windowFullSize{800, 1000};
+    platform::Vector2 windowSizeWithoutCarPanel{800, 600};
+    platform::Image* carImage = nullptr;
+    platform::Button* collectButton = nullptr;
+    const Table::CarTable::Value* currentCarValue = nullptr;
+    std::shared_ptr<platform::Sprite> loadedCarSprite;
+    int loadingSpriteId = -1;
+};
+
+}  // namespace game

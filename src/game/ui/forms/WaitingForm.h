@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/ui/GameUIFormLogic.h"
+#include "platform/engine/GameObject.h"
+
+namespace game {
+
+// A full-screen waiting mask, open for the whole run and normally hidden.
+class WaitingForm final : public GameUIFormLogicWithId<WaitingForm> {
+public:
+    static void Describe(platform::FieldSet<WaitingForm>& f) {
+        f.Base<GameUIFormLogic>().Field("maskRootGameObject", &WaitingForm::maskRootGameObject);
+    }
+
+    void OnInit(void* userData) override;
+    void Show();
+    void Hide();
+    bool IsShowing() const;
+
+private:
+    platform::GameObject* maskRootGameObject = nullptr;
+};
+
+}  // namespace game

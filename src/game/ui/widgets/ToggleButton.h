@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/assets/FieldSet.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
+
+namespace game {
+
+// A button whose icon shows one of two sprites.
+class ToggleButton final : public platform::Behaviour {
+public:
+    static void Describe(platform::FieldSet<ToggleButton>& f) {
+        f.Field("button", &ToggleButton::button)
+            .Field("toggleIconImage", &ToggleButton::toggleIconImage)
+            .Field("onSprite", &ToggleButton::onSprite)
+            .Field("offSprite", &ToggleButton::offSprite);
+    }
+
+    platform::Button::ButtonClickedEvent& OnClick() { return button->OnClick(); }
+    platform::Button* GetButton() const { return button; }
+    platform::Image* ButtonImage() const;
+    platform::Image* ToggleIconImage() const { return toggleIconImage; }
+    void On();
+    void Off();
+
+private:
+    platform::Button* button = nullptr;
+    platform::Image* toggleIconImage = nullptr;
+    std::shared_ptr<platform::Sprite> onSprite;
+    std::shared_ptr<platform::Sprite> offSprite;
+};
+
+}  // namespace game
