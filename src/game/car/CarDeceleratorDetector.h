@@ -1,22 +1,34 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "game/car/CarComponent.h"
+
+namespace platform {
+class Collider;
+}
 
 namespace game {
 
 class ICarDecelerator;
 
-// The water and mud surfaces under the car this frame, read by the speed updater. Placeholder until the
-// race-phase detectors land: it holds the list; the probing of the detector box and the loop sound come later.
+// Lists the water and mud surfaces inside the car's detector box each frame, for the speed updater, and runs the
+// player's wading sound while there are any.
 class CarDeceleratorDetector final : public CarComponent<CarDeceleratorDetector> {
 public:
+    static constexpr int DeceleratorSoundId = 18;
+
+    void OnComponentDetach() override;
+    void OnEntityUpdate(float elapseSeconds, float realElapseSeconds) override;
+
     const std::vector<ICarDecelerator*>& CurrentDetectedCarDecelerator() const { return currentDetectedCarDecelerator; }
-    std::vector<ICarDecelerator*>& MutableDetectedCarDecelerator() { return currentDetectedCarDecelerator; }
 
 private:
+    // Shared by every car: at most two surfaces are seen at once.
+    static inline std::array<platform::Collider*, 2> cacheColliders{};
     std::vector<ICarDecelerator*> currentDetectedCarDecelerator;
+    bool isAudioPlaying = false;
 };
 
 }  // namespace game

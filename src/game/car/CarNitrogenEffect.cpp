@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/car/CarEntity.h"
+#include "game/car/CarPlayerInput.h"
+#include "game/core/utility/SoundUtility.h"
 #include "game/data/GameDataSystem.h"
 #include "game/data/tables/BoostTable.h"
 #include "game/data/tables/LevelTable.h"
@@ -22,6 +24,7 @@ void CarNitrogenEffect::OnComponentAttach() {
     timer = Table::BoostTable::GetValueOrThrErr(std::min(level, last)).NitrogenDuration;
     for (platform::ParticleSystem* fx : OwnerEntityType()->NitrogenFxs())
         if (fx && fx->gameObject()->ActiveInHierarchy()) fx->Play(true);
+    if (GetEntityComponent<CarPlayerInput>(CarInputBase::UniqueId())) SoundUtility::PlaySound(NitrogenStartSoundId);
 }
 
 void CarNitrogenEffect::OnComponentDetach() {

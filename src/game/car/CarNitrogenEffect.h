@@ -5,9 +5,11 @@
 namespace game {
 
 // A running nitrogen boost: while attached the speed updater and the engine take the boost table's top speed
-// and torque. The start sound comes with the sound system.
+// and torque.
 class CarNitrogenEffect final : public CarComponent<CarNitrogenEffect> {
 public:
+    static constexpr int NitrogenStartSoundId = 6;
+
     void OnComponentAttach() override;
     void OnComponentDetach() override;
     void OnEntityUpdate(float elapseSeconds, float realElapseSeconds) override;

@@ -5,10 +5,13 @@
 
 #include "CarDriving.h"
 #include "CarTestWorld.h"
+#include "game/car/CarDeceleratorDetector.h"
 #include "game/car/CarNitrogenEffect.h"
 #include "game/car/CarWheels.h"
+#include "game/course/road/ICarDecelerator.h"
 #include "game/race/GameUtility.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/wheel/WheelCollider.h"
 
 using namespace game;
@@ -143,6 +146,49 @@ TEST_F(CarTopSpeedTest, NitrogenReplacesTheTargetAndRisesTwiceAsFast) {
     // The saved nitrogen level, clamped to the last row of the boost table.
     const int row = std::min(world.data->BoostLevel(), 1);
     EXPECT_FLOAT_EQ(speed->CurrentMaxSpeed(), row == 0 ? 40.0f : 45.0f);
+}
+
+// A stretch of water or mud as the car sees it.
+class TestSurface final : public platform::Behaviour, public ICarDecelerator {
+public:
+    float MINWheelSizeMaxSpeedDecrease() const override { return 10.0f; }
+    float MAXWheelSizeMaxSpeedDecrease() const override { return 0.0f; }
+};
+
+void AddSurface(int layer, platform::Vector3 at) {
+    platform::GameObject* go = platform::GameObject::Create("Surface");
+    go->SetLayer(layer);
+    go->transform()->SetPosition(at);
+    auto* box = go->AddComponent<platform::BoxCollider>();
+    box->SetSize({6.0f, 2.0f, 10.0f});
+    box->SetIsTrigger(true);
+    go->AddComponent<TestSurface>();
+}
+
+TEST(CarDeceleratorTest, WaterAndMudUnderTheCarLowerItsTopSpeedByWheelSizeAndAddUp) {
+    car_test::CarTestWorld world;
+    CarEntity* car = world.ShowCar();
+    ASSERT_NE(car, nullptr);
+    car->AddComponent(std::make_shared<FixedInput>(0.5f));
+    car->AddComponent(std::make_shared<CarStableDetector>());
+    auto detector = std::make_shared<CarDeceleratorDetector>();
+    auto speed = std::make_shared<CarSpeedUpdater>();
+    car->AddComponent(detector);
+    car->AddComponent(speed);
+    world.Run(4 * 60);
+    EXPECT_NEAR(speed->CurrentMaxSpeed(), 25.0f, 1e-3f);
+    EXPECT_TRUE(detector->CurrentDetectedCarDecelerator().empty());
+
+    AddSurface(GameLayer::Water, {0.0f, 0.5f, 0.0f});
+    world.Run(2 * 60);
+    EXPECT_EQ(detector->CurrentDetectedCarDecelerator().size(), 1u);
+    EXPECT_NEAR(speed->CurrentMaxSpeed(), 25.0f - 5.0f, 1e-3f);
+
+    AddSurface(GameLayer::Mud, {0.0f, 0.5f, 1.0f});
+    AddSurface(GameLayer::Mud, {0.0f, 0.5f, -1.0f});  // a third is not seen
+    world.Run(2 * 60);
+    EXPECT_EQ(detector->CurrentDetectedCarDecelerator().size(), 2u);
+    EXPECT_NEAR(speed->CurrentMaxSpeed(), 25.0f - 10.0f, 1e-3f);
 }
 
 TEST(CarStableDetectorTest, RearWheelsAloneLoseTheEngineAfterThreeTenthsOfASecond) {
