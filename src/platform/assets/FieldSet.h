@@ -128,10 +128,7 @@ void ReadField(M& out, const nlohmann::json& j, FieldReader& r) {
         out.clear();
         out.resize(j.size());  // sized once: deferred references point into it
         for (std::size_t i = 0; i < j.size(); ++i) {
-            // Built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) on "[" + to_string(i) + "]".
-            std::string index(1, '[');
-            index.append(std::to_string(i)).push_back(']');
-            r.PushField(index);
+            r.PushField("[" + std::to_string(i) + "]");
             ReadField(out[i], j[i], r);
             r.PopField();
         }
