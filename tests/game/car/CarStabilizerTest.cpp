@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <set>
 
@@ -7,6 +8,7 @@
 #include "CarTestWorld.h"
 #include "game/car/CarColliderInfo.h"
 #include "game/core/events/OnCarCollisionEnterEventArgs.h"
+#include "platform/engine/Mathf.h"
 #include "platform/engine/Transform.h"
 
 using namespace game;
@@ -93,6 +95,32 @@ TEST(CarStabilizerTest, WheelBodiesMustBeFour) {
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(std::string(e.what()), car->Name() + "的轮胎碰撞体配置不正确");
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CarPenetratePreventTest, ASunkFrontAxleIsTurnedBackOverTheRoad) {
+    car_test::CarTestWorld world;
+    CarEntity* car = world.ShowCar(true, {0.0f, 5.0f, 0.0f});
+    ASSERT_NE(car, nullptr);
+    car->Rigidbody()->SetUseGravity(false);
+    world.Run(2);
+    // Nose down by about 21 degrees: the front anchors half a metre under the road's surface, the rear ones above.
+    const float pitch = std::asin(1.0f / 2.8f) * platform::Mathf::Rad2Deg;
+    car->InitPositionAndRotation({0.0f, 0.0f, 0.0f}, platform::Quaternion::Euler(pitch, 0.0f, 0.0f));
+    car->Rigidbody()->SetVelocity({0.0f, -1.0f, 5.0f});
+    auto guard = std::make_shared<CarPenetratePrevent>();
+    auto probe = std::make_shared<car_test::StepProbe>();
+    car->AddComponent(guard);
+    car->AddComponent(probe);
+    while (probe->steps == 0)
+        world.Run(1);
+    const platform::Vector3 forward = car->CachedTransform()->Forward();
+    const float after = -std::asin(forward.y) * platform::Mathf::Rad2Deg;
+    EXPECT_LT(after, pitch - 5.0f);  // levelled towards the road under the front axle
+    EXPECT_GT(after, 0.0f);
 }
 
 }  // namespace
