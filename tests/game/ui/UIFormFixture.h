@@ -1,0 +1,115 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/core/Framework.h"
+#include "game/core/GameTypes.h"
+#include "game/core/events/OnFormClosedEventArgs.h"
+#include "game/core/events/OnFormOpenedEventArgs.h"
+#include "game/core/systems/SystemBase.h"
+#include "game/data/settings/SettingUtility.h"
+#include "game/ui/CustomUIComponent.h"
+#include "game/ui/UICameraRegister.h"
+#include "game/ui/UISystem.h"
+#include "game/ui/UIUtility.h"
+#include "platform/assets/AssetStore.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/framework/EventComponent.h"
+#include "platform/framework/GameEntry.h"
+#include "platform/framework/ResourceComponent.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderPipeline.h"
+#include "platform/tasks/UnobservedErrors.h"
+#include "platform/ui/EventSystem.h"
+
+namespace game::test {
+
+// A running engine with the first scene's framework pieces, the UI camera, the ten UI groups and the form
+// system, on the game's own form assets. Records the opened and closed events as they are delivered.
+class UIFormFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        RegisterGameTypes();
+        platform::ResetUnobservedErrorCount();
+        dir = fs::temp_directory_path() / ("rollout-ui-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        platform::Application::SetPersistentDataPath(dir.string());
+        previousRoots = platform::AssetStore::Roots();
+        platform::AssetStore::Clear();
+        const fs::path root = ROLLOUT_SOURCE_ASSETS;
+        platform::AssetStore::SetRoots({{root, root / "Game"}});
+        platform::RenderPipeline::ResetForTests();
+        UIUtility::ResetForTests();
+        engine = std::make_unique<platform::Engine>();
+        platform::GameObject* framework = platform::GameObject::Create("GameFramework");
+        framework->AddComponent<platform::GameEntry>();
+        framework->AddComponent<platform::EventComponent>();
+        framework->AddComponent<platform::ResourceComponent>();
+        ui = framework->AddComponent<CustomUIComponent>();
+        for (int depth = 1; depth <= 10; ++depth)
+            ui->AddUIGroup(std::to_string(depth), depth);
+        platform::GameObject::Create("Framework")->AddComponent<Framework>();
+        platform::GameObject::Create("SystemEntry")->AddComponent<SystemEntry>();
+        platform::GameObject::Create("EventSystem")->AddComponent<platform::EventSystem>();
+        platform::GameObject* cameraObject = platform::GameObject::Create("UICamera");
+        camera = cameraObject->AddComponent<platform::Camera>();
+        cameraObject->AddComponent<UICameraRegister>();
+        engine->RunFrame();
+        uiSystem = SystemBase::Create<UISystem>();
+        auto* events = Framework::EventComponent();
+        events->Subscribe(OnFormOpenedEventArgs::UniqueId(),
+                          platform::EventHandler::Bind<&UIFormFixture::OnEvent>(this));
+        events->Subscribe(OnFormClosedEventArgs::UniqueId(),
+                          platform::EventHandler::Bind<&UIFormFixture::OnEvent>(this));
+    }
+    void TearDown() override {
+        EXPECT_EQ(platform::UnobservedErrorCount(), 0);
+        uiSystem.reset();
+        engine.reset();
+        UIUtility::ResetForTests();
+        Utility::SettingUtility::ClearForTests();
+        platform::RenderPipeline::ResetForTests();
+        platform::AssetStore::Clear();
+        platform::AssetStore::SetRoots(previousRoots);
+        std::filesystem::remove_all(dir);
+    }
+
+    void OnEvent(void*, const platform::GameEventArgs& e) {
+        if (const auto* opened = OnFormOpenedEventArgs::From(e))
+            events.push_back("opened " + std::to_string(opened->openedFormType));
+        else if (const auto* closed = OnFormClosedEventArgs::From(e))
+            events.push_back("closed " + std::to_string(closed->closedFormType));
+    }
+    static std::string Opened(int type) { return "opened " + std::to_string(type); }
+    static std::string Closed(int type) { return "closed " + std::to_string(type); }
+
+    // Opens a form and runs frames until it is open.
+    template <class T>
+    T* Open(std::any userData = {}) {
+        UIUtility::OpenForm(T::UniqueId(), std::move(userData));
+        for (int i = 0; i < 10 && !UIUtility::IsFormOpened(T::UniqueId()); ++i)
+            engine->RunFrame();
+        return UIUtility::GetForm<T>(T::UniqueId());
+    }
+    void Frames(int n) { engine->RunFrames(n); }
+
+    std::filesystem::path dir;
+    std::vector<platform::AssetRoot> previousRoots;
+    std::unique_ptr<platform::Engine> engine;
+    CustomUIComponent* ui = nullptr;
+    platform::Camera* camera = nullptr;
+    std::shared_ptr<UISystem> uiSystem;
+    std::vector<std::string> events;
+};
+
+}  // namespace game::test
