@@ -495,7 +495,8 @@ void PhysicsWorld::RefreshBodyFlags(Rigidbody* body) {
     rb->setAngularFactor(btVector3(HasFlag(c, RigidbodyConstraints::FreezeRotationX) ? 0.0f : 1.0f,
                                    HasFlag(c, RigidbodyConstraints::FreezeRotationY) ? 0.0f : 1.0f,
                                    HasFlag(c, RigidbodyConstraints::FreezeRotationZ) ? 0.0f : 1.0f));
-    if (wasKinematic != body->isKinematic && body->world == this) ReAddBody(body);
+    // Only a body already in the Bullet world is re-added (AddBody refreshes the flags before adding it).
+    if (wasKinematic != body->isKinematic && body->world == this && rb->getBroadphaseHandle()) ReAddBody(body);
 }
 
 // Centre of mass, compound child poses and the diagonal inertia from the colliders' current poses.

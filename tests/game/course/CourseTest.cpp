@@ -18,6 +18,7 @@
 #include "game/data/PlayerPropertyType.h"
 #include "game/data/settings/GameSetting.h"
 #include "game/data/tables/LevelTable.h"
+#include "game/race/GameUtility.h"
 #include "platform/engine/Time.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Physics.h"
@@ -75,11 +76,9 @@ protected:
             if (i == 0)
                 main->transform()->SetPosition(platform::Vector3());
             else
-                CourseHarness::Place(main, main->Entrance(), c.mains[i - 1]->Exit()->Position());
-            SideRoadEntity* right = c.sides[2 * i];
-            SideRoadEntity* left = c.sides[2 * i + 1];
-            CourseHarness::Place(right, right->LeftAnchor(), main->RightAnchor()->Position());
-            CourseHarness::Place(left, left->RightAnchor(), main->LeftAnchor()->Position());
+                GameUtility::AppendRoadSegment(c.mains[i - 1], main);
+            GameUtility::AppendRoadSideEntityAtRight(main, c.sides[2 * i]);
+            GameUtility::AppendRoadSideEntityAtLeft(main, c.sides[2 * i + 1]);
         }
         for (auto* m : c.mains)
             m->OnPositionMoved();
@@ -186,6 +185,85 @@ TEST_F(CourseTest, CarDrivenThroughACourseCrossesTheFinishLineOnceAndLandsOnAPla
         dynamic_cast<FinishRoadFinishLineChecker*>(finish->GetComponent(FinishRoadFinishLineChecker::UniqueId()));
     ASSERT_NE(checker, nullptr);
     EXPECT_TRUE(checker->ReachedCarSet().empty());
+}
+
+// Every template that the level table and the finish settings name, and every file in the road folders.
+TEST_F(CourseTest, EverySegmentTemplateLoadsShowsPlacesAndHides) {
+    std::set<std::string> paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(
+             std::filesystem::path(ROLLOUT_SOURCE_ASSETS) / "Game/Entity/Road")) {
+        if (entry.path().extension() != ".prefab") continue;
+        auto rel =
+            std::filesystem::relative(entry.path(), std::filesystem::path(ROLLOUT_SOURCE_ASSETS) / "Game/Entity/Road");
+        paths.insert(rel.replace_extension().generic_string());
+    }
+    std::set<int> ids;
+    for (const auto& level : Table::LevelTable::valueList) {
+        ids.insert(level->StartRoadId);
+        ids.insert(level->RoadIdsList.begin(), level->RoadIdsList.end());
+    }
+    const auto* setting = Utility::SettingUtility::GameSetting();
+    std::set<int> finishIds{setting->NormalLevelFinishRoadId(), setting->FinaleLevelFinishRoadId(),
+                            setting->TimeAttackLevelFinishRoadId()};
+    EXPECT_EQ(finishIds.size(), 3u) << "three different finishes";
+    for (int id : ids) {
+        const std::string kind = id == Table::LevelTable::valueList[0]->StartRoadId ? "Start/" : "Normal/";
+        EXPECT_TRUE(paths.count(kind + std::to_string(id))) << kind << id;
+        EXPECT_TRUE(paths.count("Side/" + std::to_string(id))) << "Side/" << id;
+    }
+    for (int id : finishIds) {
+        EXPECT_TRUE(paths.count("Finish/" + std::to_string(id))) << "Finish/" << id;
+        EXPECT_TRUE(paths.count("Side/" + std::to_string(id))) << "Side/" << id;
+    }
+
+    const std::vector<int> hide{0, 2};
+    std::vector<int> shownIds;
+    float z = 0.0f;
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        int id = 0;
+        auto* piece = h.Show(path, &id);
+        ASSERT_NE(piece, nullptr);
+        shownIds.push_back(id);
+        piece->transform()->SetPosition(platform::Vector3(0, 0, z));
+        z += 400.0f;
+        if (auto* main = dynamic_cast<MainRoadSegmentEntity*>(piece)) {
+            ASSERT_NE(main->Entrance(), nullptr);
+            ASSERT_NE(main->Exit(), nullptr);
+            ASSERT_NE(main->LeftAnchor(), nullptr);
+            ASSERT_NE(main->RightAnchor(), nullptr);
+            EXPECT_GT(main->Exit()->Position().z - main->Entrance()->Position().z, 30.0f);
+            EXPECT_FALSE(main->AIBehaviourPoints().empty());
+        }
+        if (auto* start = dynamic_cast<StartRoadSegmentEntity*>(piece)) {
+            ASSERT_NE(start->RightStartPoint(), nullptr);
+            ASSERT_NE(start->LeftStartPoint(), nullptr);
+            EXPECT_GT(start->RightStartPoint()->Position().x, start->LeftStartPoint()->Position().x);
+        }
+        if (auto* finish = dynamic_cast<FinishRoadSegmentEntity*>(piece)) {
+            ASSERT_NE(finish->FinishLineAreaHandler(), nullptr);
+            ASSERT_NE(finish->FinishJumpLineCollider(), nullptr);
+            EXPECT_EQ(finish->FinishJumpLineCollider()->gameObject()->Layer(), 12);
+            EXPECT_LT(finish->FinishLineAreaHandler()->Position().z,
+                      finish->FinishJumpLineCollider()->GetBounds().min().z);
+            for (const auto& config : finish->CameraConfigs()) {
+                EXPECT_EQ(config.TriggerCollider()->gameObject()->Layer(), 15);
+                EXPECT_TRUE(config.TriggerCollider()->IsTrigger());
+            }
+        }
+        if (auto* side = dynamic_cast<SideRoadEntity*>(piece)) {
+            ASSERT_NE(side->LeftAnchor(), nullptr);
+            ASSERT_NE(side->RightAnchor(), nullptr);
+            side->EnableHideGameObjectAssemble(&hide);
+        }
+        piece->OnPositionMoved();
+    }
+    for (int i = 0; i < 30; ++i)
+        h.engine.RunFrame();
+    for (int id : shownIds)
+        EntityUtility::HideEntity(id);
+    h.engine.RunFrame();
+    EXPECT_EQ(h.entities->EntityCount(), 0);
 }
 
 // Past the jump line the ground is score platforms end to end, up to the end wall: a car cannot come to rest

@@ -96,12 +96,6 @@ struct CourseHarness {
         return dynamic_cast<T*>(shown);
     }
 
-    // Moves `piece` so that its point `own` lands on `target` (translation only, as race flow places pieces).
-    static void Place(game::RoadSegmentEntity* piece, const platform::Transform* own, platform::Vector3 target) {
-        platform::Transform* root = piece->transform();
-        root->SetPosition(target + (root->Position() - own->Position()));
-    }
-
     std::filesystem::path dataDir;
     platform::Engine engine;
     game::CustomEntityComponent* entities = nullptr;
