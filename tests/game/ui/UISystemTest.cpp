@@ -11,6 +11,8 @@
 #include "game/ui/forms/RaceForm.h"
 #include "game/ui/forms/SettingForm.h"
 #include "game/ui/forms/WaitingForm.h"
+#include "platform/assets/AssetStore.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -204,6 +206,47 @@ TEST_F(UISystemTest, OnInitGetsTheFrameworkRecordAndOnOpenTheCallersParameterEve
     retry->OnClick().Invoke();
     EXPECT_EQ(retries, 1);
     EXPECT_EQ(otherRetries, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UISystemTest, AFormThatFailsToLoadFailsItsAwaitedOpenAndCanBeOpenedAgain) {
+    const auto roots = platform::AssetStore::Roots();
+    const auto empty = dir / "no-assets";
+    std::filesystem::create_directories(empty / "Game");
+    platform::AssetStore::SetRoots({{empty, empty / "Game"}});
+    std::vector<std::string> logged;
+    auto old = platform::Debug::SetSink([&](platform::LogType, const std::string& m) { logged.push_back(m); });
+    auto task = UIUtility::OpenFormAsync(LoadingForm::UniqueId());
+    Frames(3);
+    platform::Debug::SetSink(old);
+    ASSERT_TRUE(task.IsFaulted());
+    EXPECT_THROW(task.GetResult(), std::runtime_error);
+    EXPECT_FALSE(UIUtility::IsFormOpenedOrOpening(LoadingForm::UniqueId()));
+    EXPECT_FALSE(logged.empty());
+    platform::AssetStore::SetRoots(roots);
+    EXPECT_NE(Open<LoadingForm>(), nullptr);
+}
+
+TEST_F(UISystemTest, QueuedFormsOpenOneAfterAnotherAsTheHeadCloses) {
+    std::vector<int> opened;
+    auto record = [&](GameUIFormLogic* f) { opened.push_back(f->FormType()); };
+    UIUtility::OpenFormInQueue(SettingForm::UniqueId(), record, {});
+    UIUtility::OpenFormInQueue(FailForm::UniqueId(), record, {});
+    UIUtility::OpenFormInQueue(FailForm::UniqueId(), record, {});
+    Frames(2);
+    EXPECT_EQ(opened, (std::vector<int>{SettingForm::UniqueId()}));
+    UIUtility::CloseForm(SettingForm::UniqueId());
+    Frames(2);
+    EXPECT_EQ(opened, (std::vector<int>{SettingForm::UniqueId(), FailForm::UniqueId()}));
+    // The same form again waits until the first has gone and one more update has passed.
+    UIUtility::CloseForm(FailForm::UniqueId());
+    EXPECT_FALSE(UIUtility::IsFormOpenedOrOpening(FailForm::UniqueId()));
+    Frames(3);
+    EXPECT_EQ(opened.size(), 3u);
+    EXPECT_TRUE(UIUtility::IsFormOpened(FailForm::UniqueId()));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/ui/forms/BlackForm.h"
 
+#include "game/services/ads/AdvertisementSystem.h"
+#include "game/ui/UIUtility.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
@@ -15,6 +17,12 @@ platform::Tween ColorTween(platform::Image* image, platform::Color to, float dur
 }
 
 }  // namespace
+
+void BlackForm::OnInit(void* userData) {
+    GameUIFormLogic::OnInit(userData);
+    // Ads block the screen while they show.
+    AdvertisementSystem::blackFormEnableBlockHook = [](bool isEnable) { UIUtility::EnableFullScreenUIBlock(isEnable); };
+}
 
 void BlackForm::OnOpen(const std::any& userData) {
     GameUIFormLogic::OnOpen(userData);

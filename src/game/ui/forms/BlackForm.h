@@ -16,6 +16,7 @@ public:
             .Field("blockGameObject", &BlackForm::blockGameObject);
     }
 
+    void OnInit(void* userData) override;
     void OnOpen(const std::any& userData) override;
 
     // Fades to opaque black from the current colour (at once for a duration of 0 or less).
