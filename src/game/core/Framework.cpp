@@ -25,7 +25,17 @@ Framework::Framework() {
 }
 
 Framework::~Framework() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    // The components die with the first scene; nothing may reach them through a stale pointer.
+    instance = nullptr;
+    baseComponent = nullptr;
+    sceneComponent = nullptr;
+    resourceComponent = nullptr;
+    eventComponent = nullptr;
+    soundComponent = nullptr;
+    entityComponent = nullptr;
+    uiComponent = nullptr;
+    procedureComponent = nullptr;
 }
 
 void Framework::Start() {
