@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/core/events/GameEventArgsBase.h"
+#include "platform/physics/Collision.h"
 
 namespace platform {
-class Collision;
 class Collider;
 }  // namespace platform
 
@@ -12,7 +12,8 @@ namespace game {
 class CarEntity;
 enum class CarColliderPartType;
 
-// A car collider hit something.
+// A car collider hit something. The event keeps its own copy of the collision: it is delivered after the physics
+// step, when the physics world may already have reused its collision records for a later step of the frame.
 class OnCarCollisionEnterEventArgs final : public GameEventArgsBase<OnCarCollisionEnterEventArgs> {
 public:
     static OnCarCollisionEnterEventArgs* Create(game::CarEntity* carEntity, platform::Collider* carCollider,
@@ -22,24 +23,29 @@ public:
         e->carEntity = carEntity;
         e->carCollider = carCollider;
         e->carColliderPartType = carColliderPartType;
-        e->collision = collision;
+        e->hasCollision = collision != nullptr;
+        if (collision) e->collision = *collision;  // copy-assign keeps the pooled event's contact capacity
         return e;
     }
 
     void Clear() override {
         carEntity = nullptr;
-        collision = nullptr;
+        hasCollision = false;
+        collision.contacts.clear();
+        collision.otherCollider.Reset();
+        collision.otherBody.Reset();
         carCollider = nullptr;
     }
 
     game::CarEntity* CarEntity() const { return carEntity; }
-    const platform::Collision* Collision() const { return collision; }
+    const platform::Collision* Collision() const { return hasCollision ? &collision : nullptr; }
     platform::Collider* CarCollider() const { return carCollider; }
     game::CarColliderPartType CarColliderPartType() const { return carColliderPartType; }
 
 private:
     game::CarEntity* carEntity = nullptr;
-    const platform::Collision* collision = nullptr;
+    platform::Collision collision;
+    bool hasCollision = false;
     platform::Collider* carCollider = nullptr;
     game::CarColliderPartType carColliderPartType = game::CarColliderPartType{};
 };

@@ -164,9 +164,14 @@ TEST(GameEventClassesTest, EachClassHasItsOwnIdAndRecognisesItsEvents) {
 // What Clear resets on the way back to the pool, and what keeps its last value.
 TEST(GameEventClassesTest, ClearResetsTheMarkedFieldsOnly) {
     using platform::ReferencePool;
-    auto* collision =
-        OnCarCollisionEnterEventArgs::Create(Fake<CarEntity>(8), Fake<platform::Collider>(16),
-                                             static_cast<CarColliderPartType>(2), Fake<const platform::Collision>(24));
+    platform::Collision contact;
+    contact.contacts.resize(2);
+    auto* collision = OnCarCollisionEnterEventArgs::Create(Fake<CarEntity>(8), Fake<platform::Collider>(16),
+                                                           static_cast<CarColliderPartType>(2), &contact);
+    // The event holds its own copy: the physics world reuses its records in the next step.
+    contact.contacts.clear();
+    ASSERT_NE(collision->Collision(), nullptr);
+    EXPECT_EQ(collision->Collision()->contactCount(), 2);
     ReferencePool::Release(collision);
     EXPECT_EQ(collision->CarEntity(), nullptr);
     EXPECT_EQ(collision->CarCollider(), nullptr);
