@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "game/car/CarComponent.h"
+#include "platform/physics/wheel/WheelHit.h"
+
+namespace platform {
+class ParticleSystem;
+class WheelCollider;
+}  // namespace platform
+
+namespace game {
+
+// Dust from the wheels on the main road, a puff where the car lands hard and a dust trail under a nitrogen
+// boost. The effects are borrowed from the map's pools and always given back.
+class CarDustFx final : public CarComponent<CarDustFx> {
+public:
+    static constexpr const char* MainRoadGroundTag = "MainRoadGround";
+    static constexpr float TouchGroundFxLifetime = 3.0f;
+
+    struct PlayingTouchGroundFxInfo {
+        platform::ParticleSystem* fx = nullptr;
+        float timer = 0.0f;
+    };
+
+    void OnComponentAttach() override;
+    void OnComponentDetach() override;
+    void OnEntityUpdate(float elapseSeconds, float realElapseSeconds) override;
+
+    const std::vector<PlayingTouchGroundFxInfo>& PlayingTouchGroundFxInfos() const { return playingTouchGroundFxInfos; }
+    const std::array<platform::ParticleSystem*, 4>& WheelDustFx() const { return wheelDustFx; }
+    platform::ParticleSystem* NitrogenDustFx() const { return nitrogenDustFx; }
+
+private:
+    using WheelAndHit = std::pair<platform::WheelCollider*, platform::WheelHit>;
+    const platform::WheelHit* GroundedHitOf(const platform::WheelCollider* wheel) const;
+
+    std::array<platform::ParticleSystem*, 4> wheelDustFx{};
+    platform::ParticleSystem* nitrogenDustFx = nullptr;
+    bool lastFrameNoWheelGrounded = false;
+    std::vector<WheelAndHit> groundedWheelHitMap;  // in wheel order
+    std::vector<PlayingTouchGroundFxInfo> playingTouchGroundFxInfos;
+    std::vector<std::pair<platform::WheelCollider*, platform::ParticleSystem*>> wheelDustFxMap;
+};
+
+}  // namespace game
