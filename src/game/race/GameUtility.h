@@ -3,14 +3,19 @@
 namespace game {
 
 class CarEntity;
+class FinishRoadSegmentEntity;
 class MainRoadSegmentEntity;
 class SideRoadEntity;
+class StartRoadSegmentEntity;
 
 // Race-wide helpers. Partly a placeholder until the race cars land: the current player car is whatever the race
 // flow registers with SetCurrentPlayerCar.
 class GameUtility {
 public:
     static constexpr int LoopRaceCount = 5;
+
+    // The fifth level of every loop is a finale.
+    static bool IsFinaleRaceLevel(int level) { return (level - 1) % LoopRaceCount == LoopRaceCount - 1; }
 
     // The player's car in the running race, or null.
     static CarEntity* GetCurrentPlayerCar() { return currentPlayerCar; }
@@ -25,6 +30,21 @@ public:
     static void AppendRoadSegmentAtLeft(const MainRoadSegmentEntity* road, MainRoadSegmentEntity* anotherRoad);
     static void AppendRoadSideEntityAtRight(const MainRoadSegmentEntity* road, SideRoadEntity* sideRoadEntity);
     static void AppendRoadSideEntityAtLeft(const MainRoadSegmentEntity* road, SideRoadEntity* sideRoadEntity);
+
+    // How far a car has come, 0..1, on the race road (start line to the finish line) and on the finish road
+    // (finish line to the jump line). Only z counts, so cars on the left road of a finale measure against the right
+    // road. The course comes from GetStartRoadSegment and GetFinishRoadSegment(0) (GameUtilityRaceProgress.cpp).
+    static void GetCarRaceProgress(const CarEntity* car, float& progressInRaceRoad, float& progressInFinishRoad);
+    static void GetCarRaceProgress(const CarEntity* car, const StartRoadSegmentEntity& start,
+                                   const FinishRoadSegmentEntity& finish, float& progressInRaceRoad,
+                                   float& progressInFinishRoad);
+
+    // The course of the running race. Stand-in until the road system hands out its pieces: road building
+    // registers the right road's start piece and each road's finish piece here.
+    static StartRoadSegmentEntity* GetStartRoadSegment();
+    static FinishRoadSegmentEntity* GetFinishRoadSegment(int roadIndex);
+    static void SetRaceRoad(StartRoadSegmentEntity* start, FinishRoadSegmentEntity* rightFinish,
+                            FinishRoadSegmentEntity* leftFinish = nullptr);
 
 private:
     static inline CarEntity* currentPlayerCar = nullptr;
