@@ -1,8 +1,268 @@
 #include "game/race/RaceRoadSystem.h"
 
 #include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+#include "game/core/entity/EntityGroupName.h"
+#include "game/core/systems/QualitySystem.h"
+#include "game/core/utility/EntityUtility.h"
+#include "game/core/utility/StringExtensions.h"
+#include "game/course/finish/FinishRoadSegmentEntity.h"
+#include "game/course/road/MainRoadSegmentEntity.h"
+#include "game/course/road/SideRoadEntity.h"
+#include "game/course/road/StartRoadSegmentEntity.h"
+#include "game/data/GameDataSystem.h"
+#include "game/data/settings/GameSetting.h"
+#include "game/data/settings/SettingUtility.h"
+#include "game/data/tables/LevelTable.h"
+#include "game/race/GameUtility.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Transform.h"
+#include "platform/tasks/WhenAll.h"
 
 namespace game {
+
+namespace {
+
+template <class T>
+T* As(GameEntityLogic* logic) {
+    return dynamic_cast<T*>(logic);
+}
+
+void PlaceAtOrigin(MainRoadSegmentEntity* road) {
+    if (!road) return;
+    road->transform()->SetPositionAndRotation(platform::Vector3(), platform::Quaternion::identity());
+}
+
+void SetBelonged(RoadSegmentEntity* piece, int index) {
+    if (piece) piece->SetBelongedMainRoadIndex(index);
+}
+
+}  // namespace
+
+void RaceRoadSystem::OnDisable() {
+    SystemBase::OnDisable();
+    ClearLoadedRoads();
+}
+
+platform::Task<> RaceRoadSystem::LoadLevelRoads(LoadingProgress loadingProgress) {
+    auto self = SharedThis(this);
+    GameDataSystem* data = GameDataSystem::Get();
+    const Setting::GameSetting* setting = Utility::SettingUtility::GameSetting();
+    if (!data) throw std::runtime_error("GameDataSystem 不存在, 无法加载赛道");
+    if (!setting) throw std::runtime_error("GameSetting 未加载, 无法加载赛道");
+
+    const int level = data->Level();
+    const Table::LevelTable::Value& record = *Table::LevelTable::valueDic.at(level);
+    const bool finalePosition = (level - 1) % GameUtility::LoopRaceCount == GameUtility::LoopRaceCount - 1;
+    const int finishRoadId = record.TimeAttackLevel ? setting->TimeAttackLevelFinishRoadId()
+                             : finalePosition       ? setting->FinaleLevelFinishRoadId()
+                                                    : setting->NormalLevelFinishRoadId();
+    platform::Task<> loading =
+        finalePosition
+            ? self->LoadTwoRoad(record.StartRoadId, record.RoadIdsList, finishRoadId, std::move(loadingProgress))
+            : self->LoadOneRoad(record.StartRoadId, record.RoadIdsList, finishRoadId, std::move(loadingProgress));
+    co_await loading;
+}
+
+platform::Task<std::vector<GameEntityLogic*>> RaceRoadSystem::ShowPieces(std::vector<PieceRequest> requests,
+                                                                         LoadingProgress loadingProgress) {
+    struct Counter {
+        int loaded = 0;
+        int requested = 0;
+    };
+    auto counter = std::make_shared<Counter>();
+    std::vector<platform::Task<GameEntityLogic*>> shows;
+    shows.reserve(requests.size());
+    for (const PieceRequest& request : requests) {
+        ++counter->requested;
+        // A pooled piece shows inside its own request, so the share is of the requests made so far.
+        auto onComplete = [counter, loadingProgress] {
+            ++counter->loaded;
+            if (loadingProgress)
+                loadingProgress(static_cast<float>(counter->loaded) / static_cast<float>(counter->requested));
+        };
+        shows.push_back(
+            EntityUtility::ShowEntityAsync(Utility::StringExtensions::Format(request.pathFormat, request.id),
+                                           EntityGroupName::RoadSegment, std::move(onComplete)));
+    }
+    platform::Task<std::vector<GameEntityLogic*>> all = platform::WhenAll(std::move(shows));
+    co_return co_await all;
+}
+
+platform::Task<> RaceRoadSystem::LoadOneRoad(int startRoadId, std::vector<int> normalRoadIds, int finishRoadId,
+                                             LoadingProgress loadingProgress) {
+    auto self = SharedThis(this);
+    roadCount = 1;
+    std::vector<PieceRequest> requests;
+    auto request = [&requests](const char* mainPath, int id) {
+        requests.push_back({mainPath, id});
+        requests.push_back({SideRoadPath, id});
+        requests.push_back({SideRoadPath, id});
+    };
+    request(StartRoadPath, startRoadId);
+    for (int id : normalRoadIds)
+        request(NormalRoadPath, id);
+    request(FinishRoadPath, finishRoadId);
+
+    platform::Task<std::vector<GameEntityLogic*>> showing = ShowPieces(std::move(requests), std::move(loadingProgress));
+    std::vector<GameEntityLogic*> shown = co_await showing;
+    if (!self->Available()) {
+        // Removed while loading: nobody will clear these any more.
+        for (GameEntityLogic* piece : shown)
+            EntityUtility::HideEntity(piece);
+        co_return;
+    }
+
+    MainRoadSegmentEntity* previous = nullptr;
+    for (std::size_t i = 0; i + 2 < shown.size(); i += 3) {
+        auto* main = As<MainRoadSegmentEntity>(shown[i]);
+        auto* rightSide = As<SideRoadEntity>(shown[i + 1]);
+        auto* leftSide = As<SideRoadEntity>(shown[i + 2]);
+        if (i == 0) {
+            startRoad = As<StartRoadSegmentEntity>(shown[i]);
+            PlaceAtOrigin(main);
+        } else {
+            GameUtility::AppendRoadSegment(previous, main);
+            if (i + 3 == shown.size()) finishRoad = As<FinishRoadSegmentEntity>(shown[i]);
+        }
+        GameUtility::AppendRoadSideEntityAtRight(main, rightSide);
+        GameUtility::AppendRoadSideEntityAtLeft(main, leftSide);
+        SetBelonged(main, 0);
+        SetBelonged(rightSide, 0);
+        SetBelonged(leftSide, 0);
+        mainRoads.push_back(main);
+        AddPiece(main);
+        AddPiece(rightSide);
+        AddPiece(leftSide);
+        previous = main;
+    }
+    FinishLoadedRoads();
+}
+
+platform::Task<> RaceRoadSystem::LoadTwoRoad(int startRoadId, std::vector<int> normalRoadIds, int finishRoadId,
+                                             LoadingProgress loadingProgress) {
+    auto self = SharedThis(this);
+    roadCount = 2;
+    std::vector<PieceRequest> requests;
+    auto request = [&requests](const char* mainPath, int id) {
+        requests.push_back({mainPath, id});
+        requests.push_back({mainPath, id});
+        requests.push_back({SideRoadPath, id});
+        requests.push_back({SideRoadPath, id});
+    };
+    request(StartRoadPath, startRoadId);
+    for (int id : normalRoadIds)
+        request(NormalRoadPath, id);
+    request(FinishRoadPath, finishRoadId);
+
+    platform::Task<std::vector<GameEntityLogic*>> showing = ShowPieces(std::move(requests), std::move(loadingProgress));
+    std::vector<GameEntityLogic*> shown = co_await showing;
+    if (!self->Available()) {
+        for (GameEntityLogic* piece : shown)
+            EntityUtility::HideEntity(piece);
+        co_return;
+    }
+
+    MainRoadSegmentEntity* previousRight = nullptr;
+    for (std::size_t i = 0; i + 3 < shown.size(); i += 4) {
+        auto* rightMain = As<MainRoadSegmentEntity>(shown[i]);
+        auto* leftMain = As<MainRoadSegmentEntity>(shown[i + 1]);
+        auto* rightSide = As<SideRoadEntity>(shown[i + 2]);
+        auto* leftSide = As<SideRoadEntity>(shown[i + 3]);
+        // Pooled pieces change roads between levels.
+        SetBelonged(leftMain, 1);
+        SetBelonged(leftSide, 1);
+        SetBelonged(rightMain, 0);
+        SetBelonged(rightSide, 0);
+        if (i == 0) {
+            startRoad = As<StartRoadSegmentEntity>(shown[i]);
+            PlaceAtOrigin(rightMain);
+        } else {
+            GameUtility::AppendRoadSegment(previousRight, rightMain);
+            if (i + 4 == shown.size()) finishRoad = As<FinishRoadSegmentEntity>(shown[i]);
+        }
+        GameUtility::AppendRoadSegmentAtLeft(rightMain, leftMain);
+        GameUtility::AppendRoadSideEntityAtRight(rightMain, rightSide);
+        GameUtility::AppendRoadSideEntityAtLeft(leftMain, leftSide);
+        mainRoads.push_back(rightMain);
+        mainRoads.push_back(leftMain);
+        AddPiece(rightMain);
+        AddPiece(leftMain);
+        AddPiece(rightSide);
+        AddPiece(leftSide);
+        previousRight = rightMain;
+    }
+    FinishLoadedRoads();
+}
+
+void RaceRoadSystem::AddPiece(RoadSegmentEntity* piece) {
+    if (piece) allRoadEntities.push_back(piece);
+}
+
+void RaceRoadSystem::FinishLoadedRoads() {
+    const QualitySystem* quality = QualitySystem::Get();
+    // No configured quality levels leaves no config: then nothing is hidden.
+    const std::vector<int>* hidden =
+        quality && quality->CurrentConfig() ? &quality->CurrentConfig()->SideRoadHideGameObjectsIndices() : nullptr;
+    for (RoadSegmentEntity* piece : allRoadEntities) {
+        piece->OnPositionMoved();
+        if (auto* side = dynamic_cast<SideRoadEntity*>(piece); side && quality)
+            side->EnableHideGameObjectAssemble(hidden);
+    }
+    ProcessAiPoints();
+}
+
+void RaceRoadSystem::ApplySideRoadHiding(const std::vector<int>* indices) {
+    for (RoadSegmentEntity* piece : allRoadEntities)
+        if (auto* side = dynamic_cast<SideRoadEntity*>(piece)) side->EnableHideGameObjectAssemble(indices);
+}
+
+void RaceRoadSystem::ProcessAiPoints() {
+    aiBehaviourPoints.clear();
+    // The left road's cars use the right road's points by z.
+    const std::size_t step = roadCount == 1 ? 1 : 2;
+    for (std::size_t i = 0; i < mainRoads.size(); i += step) {
+        const MainRoadSegmentEntity* road = mainRoads[i];
+        if (!road || !road->Entrance() || !road->Exit()) continue;
+        const float entranceZ = road->Entrance()->Position().z;
+        const float exitZ = road->Exit()->Position().z;
+        for (const AiBehaviourPointLocal& local : road->AIBehaviourPoints())
+            aiBehaviourPoints.push_back(AiBehaviourPointWorld::FromLocal(local, entranceZ, exitZ));
+    }
+    // Exact order by start: points less than a unit apart may come in either order, which is all the AI needs.
+    std::stable_sort(aiBehaviourPoints.begin(), aiBehaviourPoints.end(),
+                     [](const AiBehaviourPointWorld& a, const AiBehaviourPointWorld& b) {
+                         return a.StartPositionZ() < b.StartPositionZ();
+                     });
+}
+
+void RaceRoadSystem::ClearLoadedRoads() {
+    for (RoadSegmentEntity* piece : allRoadEntities)
+        EntityUtility::HideEntity(piece);
+    allRoadEntities.clear();
+    mainRoads.clear();
+    aiBehaviourPoints.clear();
+}
+
+void RaceRoadSystem::GetStartRoadSegment(StartRoadSegmentEntity*& rightStartRoad,
+                                         StartRoadSegmentEntity*& leftStartRoad) const {
+    rightStartRoad = nullptr;
+    leftStartRoad = nullptr;
+    if (mainRoads.empty()) return;
+    rightStartRoad = dynamic_cast<StartRoadSegmentEntity*>(mainRoads[0]);
+    if (roadCount == 2 && mainRoads.size() > 1) leftStartRoad = dynamic_cast<StartRoadSegmentEntity*>(mainRoads[1]);
+}
+
+void RaceRoadSystem::GetFinishRoadSegment(FinishRoadSegmentEntity*& finishRoad, int roadIndex) const {
+    finishRoad = nullptr;
+    const int n = static_cast<int>(mainRoads.size());
+    if (n == 0) return;
+    const int index = roadCount == 1 ? n - 1 : roadIndex + n - 2;
+    if (index < 0 || index >= n) return;
+    finishRoad = dynamic_cast<FinishRoadSegmentEntity*>(mainRoads[static_cast<std::size_t>(index)]);
+}
 
 void RaceRoadSystem::AddAiBehaviourPoint(const AiBehaviourPointWorld& point) {
     auto at = std::upper_bound(aiBehaviourPoints.begin(), aiBehaviourPoints.end(), point.StartPositionZ(),

@@ -8,6 +8,7 @@
 #include "game/core/events/OnQualityLevelChangedEventArgs.h"
 #include "game/data/GameDataSystem.h"
 #include "game/data/settings/SettingUtility.h"
+#include "game/race/RaceRoadSystem.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
@@ -71,6 +72,8 @@ void QualitySystem::ApplyQualityLevel(int level) {
     currentConfig = &config;
     if (auto* events = Framework::EventComponent())
         events->Fire(this, OnQualityLevelChangedEventArgs::Create(level, currentConfig));
+    if (RaceRoadSystem* road = RaceRoadSystem::Get())
+        road->ApplySideRoadHiding(&config.SideRoadHideGameObjectsIndices());
 }
 
 void QualitySystem::OnUpdate(float deltaTime) {
