@@ -206,17 +206,30 @@ TEST_F(SaveFileTest, KilledInTheMiddleOfSavesAlwaysLeavesAWholeRecord) {
     int lastSeen = -1;
     int roundsWithNewRecords = 0;
     for (int round = 0; round < 40; ++round) {
+        // The child says when its first save is written, so a slow (sanitized, loaded) machine still kills it in
+        // the middle of later saves rather than before any.
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(ready[0]);
             SaveFile file(dir, Key("kill-test"), true);
             PersistenceData data = SampleRecord();
             for (int i = 0;; ++i) {
                 data.coin = round * 1000000 + i;
                 data.unlockedWheelIds.insert(i % 200);  // files of varying length
                 file.Save(data);
+                if (i == 0) {
+                    const char one = 1;
+                    (void)!::write(ready[1], &one, 1);
+                }
             }
         }
+        ::close(ready[1]);
+        char signal = 0;
+        ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+        ::close(ready[0]);
         ::usleep(std::uniform_int_distribution<int>(200, 20000)(rng));
         ::kill(child, SIGKILL);
         int status = 0;
