@@ -173,6 +173,47 @@ TEST_F(RaceRoadSystemTest, RemovalHidesTheCourseAndReloadsReuseThePooledPieces) 
     EXPECT_EQ(h.entities->EntityCount(), 0);
 }
 
+TEST_F(RaceRoadSystemTest, AQualityLevelChangeReappliesTheSideDecorationHiding) {
+    auto quality = SystemBase::Create<QualitySystem>();
+    Load(1);
+    auto decorationsShown = [this](std::size_t group) {
+        int shown = 0, total = 0;
+        for (const RoadSegmentEntity* piece : road->AllRoadEntities()) {
+            const auto* side = dynamic_cast<const SideRoadEntity*>(piece);
+            if (!side || group >= side->HideGameObjectsAssembles().size()) continue;
+            for (const platform::GameObject* deco : side->HideGameObjectsAssembles()[group].hideGameObjects) {
+                ++total;
+                shown += deco && deco->ActiveSelf() ? 1 : 0;
+            }
+        }
+        EXPECT_GT(total, 0);
+        return shown == total ? 1 : shown == 0 ? 0 : -1;
+    };
+    const std::vector<int> firstGroup{0};
+    road->ApplySideRoadHiding(&firstGroup);
+    EXPECT_EQ(decorationsShown(0), 0);
+    EXPECT_EQ(decorationsShown(1), 1);
+    // The shipped levels hide nothing, so applying one brings every decoration back.
+    quality->ApplyQualityLevel(1);
+    EXPECT_EQ(decorationsShown(0), 1);
+    quality->RemoveSelf();
+}
+
+TEST_F(RaceRoadSystemTest, ASystemRemovedWhileLoadingLeavesNoPieceShown) {
+    h.data->JumpToRaceLevel(5);
+    road = SystemBase::Create<RaceRoadSystem>();
+    platform::Task<> loading = road->LoadLevelRoads(nullptr);
+    ASSERT_FALSE(loading.IsCompleted());
+    road->RemoveSelf();
+    for (int i = 0; i < 10 && !loading.IsCompleted(); ++i)
+        h.engine.RunFrame();
+    ASSERT_TRUE(loading.IsCompleted());
+    loading.GetResult();
+    EXPECT_TRUE(road->AllRoadEntities().empty());
+    EXPECT_EQ(h.entities->EntityCount(), 0);
+    road.reset();
+}
+
 TEST_F(RaceRoadSystemTest, ALevelWithoutARecordFailsTheLoad) {
     h.data->JumpToRaceLevel(3);
     auto row = Table::LevelTable::valueDic.extract(3);
