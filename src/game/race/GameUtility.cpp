@@ -1,5 +1,13 @@
 #include "game/race/GameUtility.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "game/core/Framework.h"
+#include "game/core/procedures/CustomProcedureComponent.h"
+#include "game/core/procedures/ProcedureGarage.h"
+#include "game/data/tables/UpgradePriceTable.h"
+
 #include "game/data/GameDataSystem.h"
 #include "game/data/tables/CarPartsTable.h"
 #include "game/data/tables/WheelTable.h"
@@ -24,6 +32,23 @@ void GameUtility::GetCarPartsAndWheelAdditionEngineAndBoostLevel(int carId, int&
     const auto& wheel = Table::WheelTable::GetValueOrThrErr(data->GetCarEquippedWheelId(carId));
     engineLevel += wheel.AdditionEngineLevel;
     boostLevel += wheel.AdditionBoostLevel;
+}
+
+int GameUtility::GetPropertyUpgradePrice(int propertyLevel) {
+    const auto& rows = Table::UpgradePriceTable::valueList;
+    if (rows.empty()) throw std::runtime_error("UpgradePrice表没有数据,请检查");
+    // The level comes from the save: an edited or broken one must not index before the first row.
+    const std::size_t level = static_cast<std::size_t>(std::max(propertyLevel, 1));
+    return level <= rows.size() ? rows[level - 1]->Price : rows.back()->Price;
+}
+
+void GameUtility::GotoRaceScene() {
+    auto* procedures = Framework::ProcedureComponent();
+    platform::ProcedureBase* procedure = procedures ? procedures->CurrentProcedure() : nullptr;
+    if (!procedure) return;
+    auto* garage = dynamic_cast<ProcedureGarage*>(procedure);
+    if (!garage) throw std::runtime_error("需要从ProcedureGarage开始比赛");
+    garage->EnterRaceSceneAsync().Forget();
 }
 
 }  // namespace game

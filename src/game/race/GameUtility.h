@@ -17,6 +17,13 @@ public:
     // The fifth level of every loop is a finale.
     static bool IsFinaleRaceLevel(int level) { return (level - 1) % LoopRaceCount == LoopRaceCount - 1; }
 
+    // Coins to raise a player property from `propertyLevel`: the price in the upgrade table's row at that position,
+    // the last row's beyond the table.
+    static int GetPropertyUpgradePrice(int propertyLevel);
+
+    // The garage's way back to the race; throws when called outside the garage.
+    static void GotoRaceScene();
+
     // The player's car in the running race, or null.
     static CarEntity* GetCurrentPlayerCar() { return currentPlayerCar; }
     static void SetCurrentPlayerCar(CarEntity* car) { currentPlayerCar = car; }
