@@ -78,7 +78,9 @@ TEST_P(RaceRoadLevelTest, BuildsTheLevelsCourseEachPieceOnItsNeighbour) {
     ASSERT_EQ(road->AllRoadEntities().size(), positions * perPosition);
     ASSERT_EQ(road->MainRoads().size(), positions * c.roads);
     ASSERT_EQ(progress.size(), positions * perPosition);
-    EXPECT_FLOAT_EQ(progress.back(), 1.0f);
+    // Fresh pieces load a frame after the last request, so each completion reports its share of the whole.
+    for (std::size_t i = 0; i < progress.size(); ++i)
+        EXPECT_FLOAT_EQ(progress[i], static_cast<float>(i + 1) / static_cast<float>(progress.size()));
 
     const Setting::GameSetting* setting = Utility::SettingUtility::GameSetting();
     const int finishId = record.TimeAttackLevel ? setting->TimeAttackLevelFinishRoadId()
@@ -212,6 +214,37 @@ TEST_F(RaceRoadSystemTest, ASystemRemovedWhileLoadingLeavesNoPieceShown) {
     EXPECT_TRUE(road->AllRoadEntities().empty());
     EXPECT_EQ(h.entities->EntityCount(), 0);
     road.reset();
+}
+
+TEST_F(RaceRoadSystemTest, TheLastPointStartedBeforeThePositionDecidesTheActivePoint) {
+    auto point = [](float z, float activeDistance) {
+        Number::RangeFloat r{0.0f, 1.0f};
+        return AiBehaviourPointWorld(r, r, r, r, activeDistance, z);
+    };
+    struct Case {
+        std::vector<AiBehaviourPointWorld> points;
+        float z;
+        int expected;  // index into points, or -1
+    };
+    const std::vector<Case> cases = {
+        {{point(10.0f, 2.0f)}, 5.0f, -1},
+        {{point(10.0f, 1.5f)}, 12.0f, -1},
+        {{point(10.0f, 2.0f)}, 12.0f, 0},
+        // An earlier point never counts once a later one has started, even if it still covers the position.
+        {{point(0.0f, 100.0f), point(10.0f, 1.0f)}, 12.0f, -1},
+        {{point(0.0f, 100.0f), point(10.0f, 1.0f)}, 9.0f, 0},
+    };
+    for (const Case& c : cases) {
+        road = SystemBase::Create<RaceRoadSystem>();
+        for (const AiBehaviourPointWorld& p : c.points)
+            road->AddAiBehaviourPoint(p);
+        const AiBehaviourPointWorld* active = road->GetActiveAiBehaviourPoint(platform::Vector3(0.0f, 0.0f, c.z));
+        if (c.expected < 0)
+            EXPECT_EQ(active, nullptr) << c.z;
+        else
+            EXPECT_EQ(active, &road->AiBehaviourPoints()[static_cast<std::size_t>(c.expected)]) << c.z;
+        Remove();
+    }
 }
 
 TEST_F(RaceRoadSystemTest, ALevelWithoutARecordFailsTheLoad) {
