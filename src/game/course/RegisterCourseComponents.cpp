@@ -1,6 +1,7 @@
 #include "game/course/RegisterCourseComponents.h"
 
 #include "game/course/cameras/LevelCameras.h"
+#include "game/course/cameras/PlayerCarSpeedLineFxHandler.h"
 #include "game/course/cameras/RotateLookCameraEntity.h"
 #include "game/course/finish/FinishRoadBreakableBoard.h"
 #include "game/course/finish/FinishRoadScorePlatform.h"
@@ -25,6 +26,7 @@ void RegisterCourseComponents() {
     ComponentRegistry::Register<FinishRoadBreakableBoard>("FinishRoadBreakableBoard");
     ComponentRegistry::Register<ScorePlatformColliderOwner>("ScorePlatformColliderOwner");
     ComponentRegistry::Register<LevelCameras>("LevelCameras");
+    ComponentRegistry::Register<PlayerCarSpeedLineFxHandler>("PlayerCarSpeedLineFxHandler");
     ComponentRegistry::Register<RotateLookCameraEntity>("RotateLookCameraEntity");
 }
 
