@@ -8,6 +8,10 @@
 #include "game/car/CarHeadLight.h"
 #include "game/car/CarInputBase.h"
 #include "game/car/CarSpeedLineFxHandler.h"
+#include "game/car/CarSuspensionAnimation.h"
+#include "game/car/CarSuspensionBone.h"
+#include "game/car/CarWheels.h"
+#include "platform/engine/Transform.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Light.h"
 
@@ -34,7 +38,7 @@ CarEntity* ShowShippedCar(car_test::CarTestWorld& world) {
     return car;
 }
 
-TEST(CarSpeedLineFxTest, LinesShowOnlyWhenFastOnSmallWheelsAndThickenWithSpeed) {
+TEST(CarVisualFxTest, LinesShowOnlyWhenFastOnSmallWheelsAndThickenWithSpeed) {
     car_test::CarTestWorld world;
     world.ExtendRoad(5000.0f);
     // The test car tops out near 20 m/s: a lower threshold and a steeper density than the shipped ones.
@@ -79,7 +83,7 @@ TEST(CarSpeedLineFxTest, LinesShowOnlyWhenFastOnSmallWheelsAndThickenWithSpeed) 
     EXPECT_FALSE(fx->isEmitting());
 }
 
-TEST(CarSpeedLineFxTest, TheHeadlightShinesOnlyWhileItsComponentIsAttached) {
+TEST(CarVisualFxTest, TheHeadlightShinesOnlyWhileItsComponentIsAttached) {
     car_test::CarTestWorld world;
     CarEntity* car = ShowShippedCar(world);
     ASSERT_NE(car, nullptr);
@@ -89,6 +93,24 @@ TEST(CarSpeedLineFxTest, TheHeadlightShinesOnlyWhileItsComponentIsAttached) {
     EXPECT_TRUE(car->HeadLight()->Enabled());
     car->RemoveComponent(CarHeadLight::UniqueId());
     EXPECT_FALSE(car->HeadLight()->Enabled());
+}
+
+TEST(CarVisualFxTest, SuspensionShaftsLieAlongTheirAxleAsTheWheelsMove) {
+    car_test::CarTestWorld world;
+    CarEntity* car = ShowShippedCar(world);
+    ASSERT_NE(car, nullptr);
+    ASSERT_NE(car->SuspensionBone(), nullptr);
+    car->AddComponent(std::make_shared<CarSuspensionAnimation>());
+    world.Run(40);  // settled on its springs
+    CarWheels* wheels = car->Wheels();
+    const platform::Vector3 rear =
+        (wheels->RearRightWheelTrans()->Position() - wheels->RearLeftWheelTrans()->Position()).Normalized();
+    const platform::Vector3 front =
+        (wheels->FrontLeftWheelTrans()->Position() - wheels->FrontRightWheelTrans()->Position()).Normalized();
+    const platform::Vector3 backUp = car->SuspensionBone()->BackShaft()->Rotation() * platform::Vector3::up();
+    const platform::Vector3 frontUp = car->SuspensionBone()->FrontShaft()->Rotation() * platform::Vector3::up();
+    EXPECT_NEAR(platform::Vector3::Dot(backUp, rear), 1.0f, 1e-3f) << "rear axle runs left to right";
+    EXPECT_NEAR(platform::Vector3::Dot(frontUp, front), 1.0f, 1e-3f) << "front axle runs right to left";
 }
 
 }  // namespace
