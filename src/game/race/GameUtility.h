@@ -46,8 +46,8 @@ public:
                                    const FinishRoadSegmentEntity& finish, float& progressInRaceRoad,
                                    float& progressInFinishRoad);
 
-    // The course of the running race. Stand-in until the road system hands out its pieces: road building
-    // registers the right road's start piece and each road's finish piece here.
+    // The course of the running race: the road system's, or else one built without it (tools, tests) and
+    // registered with SetRaceRoad.
     static StartRoadSegmentEntity* GetStartRoadSegment();
     static FinishRoadSegmentEntity* GetFinishRoadSegment(int roadIndex);
     static void SetRaceRoad(StartRoadSegmentEntity* start, FinishRoadSegmentEntity* rightFinish,

@@ -4,6 +4,7 @@
 #include "game/course/finish/FinishRoadSegmentEntity.h"
 #include "game/course/road/StartRoadSegmentEntity.h"
 #include "game/race/GameUtility.h"
+#include "game/race/RaceRoadSystem.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -50,10 +51,21 @@ void GameUtility::GetCarRaceProgress(const CarEntity* car, const StartRoadSegmen
 }
 
 StartRoadSegmentEntity* GameUtility::GetStartRoadSegment() {
+    if (const RaceRoadSystem* road = RaceRoadSystem::Get()) {
+        StartRoadSegmentEntity* right = nullptr;
+        StartRoadSegmentEntity* left = nullptr;
+        road->GetStartRoadSegment(right, left);
+        return right;
+    }
     return startRoadSegment.Get();
 }
 
 FinishRoadSegmentEntity* GameUtility::GetFinishRoadSegment(int roadIndex) {
+    if (const RaceRoadSystem* road = RaceRoadSystem::Get()) {
+        FinishRoadSegmentEntity* finish = nullptr;
+        road->GetFinishRoadSegment(finish, roadIndex);
+        return finish;
+    }
     if (roadIndex < 0 || roadIndex > 1) return nullptr;
     return finishRoadSegments[roadIndex].Get();
 }

@@ -11,6 +11,8 @@
 #include "game/course/road/StartRoadSegmentEntity.h"
 #include "game/race/CarsRaceProgressSystem.h"
 #include "game/race/GameUtility.h"
+#include "game/race/RaceRoadSystem.h"
+#include "platform/tasks/Task.h"
 
 using namespace game;
 
@@ -158,6 +160,41 @@ TEST(CarsRaceProgressTest, WithoutAiOrPlayerCarNothingIsMeasured) {
     EXPECT_NEAR(race, 0.25f, 1e-4f);
     progress->RemoveSelf();
     course.engine.RunFrame();
+}
+
+// A level's course from the road system: cars on either road of a finale measure against the right road.
+TEST(CarsRaceProgressTest, MeasuresOnTheCourseTheRoadSystemBuilt) {
+    for (int level : {2, 5}) {
+        course_test::CourseHarness h;
+        h.data->JumpToRaceLevel(level);
+        auto road = SystemBase::Create<RaceRoadSystem>();
+        platform::Task<> loading = road->LoadLevelRoads(nullptr);
+        for (int i = 0; i < 10 && !loading.IsCompleted(); ++i)
+            h.engine.RunFrame();
+        ASSERT_TRUE(loading.IsCompleted()) << level;
+        loading.GetResult();
+        h.engine.RunFrame();  // the registry admits the new system
+        StartRoadSegmentEntity* right = nullptr;
+        StartRoadSegmentEntity* left = nullptr;
+        road->GetStartRoadSegment(right, left);
+        ASSERT_EQ(RaceRoadSystem::Get(), road.get());
+        ASSERT_EQ(GameUtility::GetStartRoadSegment(), right);
+        FinishRoadSegmentEntity* finish = GameUtility::GetFinishRoadSegment(0);
+        ASSERT_NE(finish, nullptr);
+        const float s = right->RightStartPoint()->Position().z;
+        const float f =
+            finish->FinishLineAreaHandler()->Position().z - 0.5f * finish->FinishLineAreaHandler()->LossyScale().z;
+        ASSERT_LT(s, f);
+
+        course_test::TestCar car(platform::Vector3(-30.0f, 50.0f, s + 0.25f * (f - s)));
+        float race = -1, finishRoad = -1;
+        GameUtility::GetCarRaceProgress(car.entity, race, finishRoad);
+        EXPECT_NEAR(race, 0.25f, 1e-3f) << level;
+        EXPECT_EQ(finishRoad, 0.0f) << level;
+        road->RemoveSelf();
+        h.engine.RunFrame();
+        h.engine.RunFrame();
+    }
 }
 
 }  // namespace
