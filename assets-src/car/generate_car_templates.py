@@ -28,29 +28,29 @@ def lower_first(s):
     return s[0].lower() + s[1:]
 
 
-def car_template(row, spec):
-    track, base = spec["halfTrack"], spec["halfWheelbase"]
-    anchor_y = spec["anchorHeight"]
-    radius = spec["wheelRadius"]
-    travel = spec["suspensionDistance"]
+def car_template(row, shape):
+    track, base = shape["halfTrack"], shape["halfWheelbase"]
+    anchor_y = shape["anchorHeight"]
+    radius = shape["wheelRadius"]
+    travel = shape["suspensionDistance"]
     wheel_y = anchor_y - travel * 0.6  # where the visual wheel rests, near the middle of the travel
     pos = {"FrontLeft": [-track, anchor_y, base], "FrontRight": [track, anchor_y, base],
            "RearLeft": [-track, anchor_y, -base], "RearRight": [track, anchor_y, -base]}
-    body_w, body_h, body_l = spec["bodySize"]
+    body_w, body_h, body_l = shape["bodySize"]
     children = [
         {"name": "Body", "layer": CAR_LAYER, "transform": {"position": [0, anchor_y + body_h * 0.5, 0]},
          "components": [{"type": "BoxCollider", "fields": {"size": [body_w, body_h, body_l]}},
                         {"type": "CarColliderInfo", "fields": {"owner": "", "collider": "Body#BoxCollider"}}]},
         {"name": "Cabin", "layer": CAR_LAYER,
-         "transform": {"position": [0, anchor_y + body_h + spec["cabinHeight"] * 0.5, -body_l * 0.1]},
+         "transform": {"position": [0, anchor_y + body_h + shape["cabinHeight"] * 0.5, -body_l * 0.1]},
          "components": [{"type": "BoxCollider",
-                         "fields": {"size": [body_w * 0.8, spec["cabinHeight"], body_l * 0.45]}},
+                         "fields": {"size": [body_w * 0.8, shape["cabinHeight"], body_l * 0.45]}},
                         {"type": "CarColliderInfo", "fields": {"owner": "", "collider": "Cabin#BoxCollider"}}]},
     ]
-    wheel_fields = {"radius": radius, "width": spec["wheelWidth"], "suspensionDistance": travel,
-                    "spring": {"maxForce": spec["springForce"]},
-                    "damper": {"bumpForce": spec["bump"], "reboundForce": spec["rebound"]},
-                    "forwardFriction": spec["grip"], "sidewaysFriction": spec["grip"]}
+    wheel_fields = {"radius": radius, "width": shape["wheelWidth"], "suspensionDistance": travel,
+                    "spring": {"maxForce": shape["springForce"]},
+                    "damper": {"bumpForce": shape["bump"], "reboundForce": shape["rebound"]},
+                    "forwardFriction": shape["grip"], "sidewaysFriction": shape["grip"]}
     for w in WHEELS:
         children.append({"name": w, "layer": CAR_LAYER, "transform": {"position": pos[w]},
                          "components": [{"type": "WheelCollider", "fields": wheel_fields}]})
@@ -68,7 +68,7 @@ def car_template(row, spec):
     children += [
         {"name": "DetectorBox", "transform": {"position": [0, anchor_y, 0],
                                               "scale": [body_w + 0.4, body_h + 1.0, body_l + 0.6]}},
-        {"name": "BillboardMount", "transform": {"position": [0, anchor_y + body_h + spec["cabinHeight"] + 1.2, 0]}},
+        {"name": "BillboardMount", "transform": {"position": [0, anchor_y + body_h + shape["cabinHeight"] + 1.2, 0]}},
         {"name": "Effects", "children": [
             {"name": "NitrogenLeft", "transform": {"position": [-0.35, anchor_y + 0.2, -body_l * 0.5]},
              "components": [{"type": "ParticleSystem"}]},
@@ -85,7 +85,7 @@ def car_template(row, spec):
          "components": [{"type": "Driver", "fields": {
              "leftHandConstrainTargetTransform": "Driver/LeftHand", "rightHandConstrainTargetTransform": "Driver/RightHand",
              "leftFootConstrainTargetTransform": "Driver/LeftFoot", "rightFootConstrainTargetTransform": "Driver/RightFoot",
-             "bodyCushionTarget": "Driver/Seat/Torso", "bodyCushionRadius": spec["cushionRadius"]}}],
+             "bodyCushionTarget": "Driver/Seat/Torso", "bodyCushionRadius": shape["cushionRadius"]}}],
          "children": [{"name": "LeftHand", "transform": {"position": [-0.25, 0.5, 0.45]}},
                       {"name": "RightHand", "transform": {"position": [0.25, 0.5, 0.45]}},
                       {"name": "LeftFoot", "transform": {"position": [-0.2, 0.0, 0.8]}},
@@ -116,7 +116,7 @@ def car_template(row, spec):
            "speedLineFxs": ["Effects/SpeedLines#ParticleSystem"], "headLight": "HeadLight#Light",
            "driver": "Driver#Driver", "partsConfigs": configs}
     return {"name": row["AssetName"], "layer": CAR_LAYER,
-            "components": [{"type": "Rigidbody", "fields": {"mass": spec["mass"], "angularDrag": 0.5}},
+            "components": [{"type": "Rigidbody", "fields": {"mass": shape["mass"], "angularDrag": 0.5}},
                            {"type": "CarWheels", "fields": wheels},
                            {"type": "CarSuspensionBone", "fields": {"frontShaft": "Suspension/FrontShaft",
                                                                     "backShaft": "Suspension/BackShaft"}},

@@ -517,9 +517,9 @@ std::string StringExtensions::FormatList(std::string_view value, std::span<const
         std::size_t close = value.find('}', i);
         if (close == std::string_view::npos) BadFormat();
         std::string_view item = value.substr(i + 1, close - i - 1);
-        std::string_view spec;
+        std::string_view formatSpec;
         if (std::size_t colon = item.find(':'); colon != std::string_view::npos) {
-            spec = item.substr(colon + 1);
+            formatSpec = item.substr(colon + 1);
             item = item.substr(0, colon);
         }
         int alignment = 0;
@@ -537,7 +537,7 @@ std::string StringExtensions::FormatList(std::string_view value, std::span<const
             throw std::runtime_error(
                 "Index (zero based) must be greater than or equal to zero and less than the size of the argument "
                 "list.");
-        std::string text = args[static_cast<std::size_t>(index)].ToText(spec);
+        std::string text = args[static_cast<std::size_t>(index)].ToText(formatSpec);
         int pad = std::abs(alignment) - Units(text);
         if (pad > 0 && alignment > 0) out.append(static_cast<std::size_t>(pad), ' ');
         out += text;
