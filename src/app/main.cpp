@@ -36,8 +36,8 @@ int main(int argc, char** argv) {
     std::string assetsDir;
     double epoch = 1.7e9;
     app.add_flag("--headless", headless, "Run without a window (the default where no display exists)");
-    app.add_option("--frames", frames, "Stop after N frames (0: run until the game ends)")
-        ->check(CLI::NonNegativeNumber);
+    auto* framesOption = app.add_option("--frames", frames, "Stop after N frames (default 1800 headless; 0: no limit)")
+                             ->check(CLI::NonNegativeNumber);
     app.add_option("--seed", seed, "Seed of the game's random generator");
     app.add_option("--data-dir", dataDir, "Persistent-data directory (default $XDG_DATA_HOME/rollout)");
     app.add_option("--assets", assetsDir, "Asset store root")->check(CLI::ExistingDirectory);
@@ -49,6 +49,9 @@ int main(int argc, char** argv) {
         std::cerr << "rollout: the windowed front end is not built yet; running headless\n";
         headless = true;
     }
+
+    // No race can be played to its end yet, so a headless run without a limit would never stop.
+    if (headless && framesOption->count() == 0) frames = 1800;
 
     namespace fs = std::filesystem;
     if (dataDir.empty()) dataDir = DefaultDataDir();
