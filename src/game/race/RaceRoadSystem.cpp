@@ -91,29 +91,38 @@ platform::Task<std::vector<GameEntityLogic*>> RaceRoadSystem::ShowPieces(std::ve
     co_return co_await all;
 }
 
+std::vector<RaceRoadSystem::PieceRequest> RaceRoadSystem::CourseRequests(int startRoadId,
+                                                                         const std::vector<int>& normalRoadIds,
+                                                                         int finishRoadId, int roads) {
+    std::vector<PieceRequest> requests;
+    auto position = [&requests, roads](const char* mainPath, int id) {
+        for (int r = 0; r < roads; ++r)
+            requests.push_back({mainPath, id});
+        requests.push_back({SideRoadPath, id});
+        requests.push_back({SideRoadPath, id});
+    };
+    position(StartRoadPath, startRoadId);
+    for (int id : normalRoadIds)
+        position(NormalRoadPath, id);
+    position(FinishRoadPath, finishRoadId);
+    return requests;
+}
+
+bool RaceRoadSystem::KeepLoadedPieces(const std::vector<GameEntityLogic*>& shown) const {
+    if (Available()) return true;
+    for (GameEntityLogic* piece : shown)
+        EntityUtility::HideEntity(piece);
+    return false;
+}
+
 platform::Task<> RaceRoadSystem::LoadOneRoad(int startRoadId, std::vector<int> normalRoadIds, int finishRoadId,
                                              LoadingProgress loadingProgress) {
     auto self = SharedThis(this);
     roadCount = 1;
-    std::vector<PieceRequest> requests;
-    auto request = [&requests](const char* mainPath, int id) {
-        requests.push_back({mainPath, id});
-        requests.push_back({SideRoadPath, id});
-        requests.push_back({SideRoadPath, id});
-    };
-    request(StartRoadPath, startRoadId);
-    for (int id : normalRoadIds)
-        request(NormalRoadPath, id);
-    request(FinishRoadPath, finishRoadId);
-
-    platform::Task<std::vector<GameEntityLogic*>> showing = ShowPieces(std::move(requests), std::move(loadingProgress));
+    platform::Task<std::vector<GameEntityLogic*>> showing =
+        ShowPieces(CourseRequests(startRoadId, normalRoadIds, finishRoadId, 1), std::move(loadingProgress));
     std::vector<GameEntityLogic*> shown = co_await showing;
-    if (!self->Available()) {
-        // Removed while loading: nobody will clear these any more.
-        for (GameEntityLogic* piece : shown)
-            EntityUtility::HideEntity(piece);
-        co_return;
-    }
+    if (!self->KeepLoadedPieces(shown)) co_return;
 
     MainRoadSegmentEntity* previous = nullptr;
     for (std::size_t i = 0; i + 2 < shown.size(); i += 3) {
@@ -145,25 +154,10 @@ platform::Task<> RaceRoadSystem::LoadTwoRoad(int startRoadId, std::vector<int> n
                                              LoadingProgress loadingProgress) {
     auto self = SharedThis(this);
     roadCount = 2;
-    std::vector<PieceRequest> requests;
-    auto request = [&requests](const char* mainPath, int id) {
-        requests.push_back({mainPath, id});
-        requests.push_back({mainPath, id});
-        requests.push_back({SideRoadPath, id});
-        requests.push_back({SideRoadPath, id});
-    };
-    request(StartRoadPath, startRoadId);
-    for (int id : normalRoadIds)
-        request(NormalRoadPath, id);
-    request(FinishRoadPath, finishRoadId);
-
-    platform::Task<std::vector<GameEntityLogic*>> showing = ShowPieces(std::move(requests), std::move(loadingProgress));
+    platform::Task<std::vector<GameEntityLogic*>> showing =
+        ShowPieces(CourseRequests(startRoadId, normalRoadIds, finishRoadId, 2), std::move(loadingProgress));
     std::vector<GameEntityLogic*> shown = co_await showing;
-    if (!self->Available()) {
-        for (GameEntityLogic* piece : shown)
-            EntityUtility::HideEntity(piece);
-        co_return;
-    }
+    if (!self->KeepLoadedPieces(shown)) co_return;
 
     MainRoadSegmentEntity* previousRight = nullptr;
     for (std::size_t i = 0; i + 3 < shown.size(); i += 4) {

@@ -70,6 +70,12 @@ private:
     };
 
     // Shows every piece at once and waits for all; the result is in request order.
+    // Each position of the course: its main piece(s) (one per road), then its two side pieces.
+    static std::vector<PieceRequest> CourseRequests(int startRoadId, const std::vector<int>& normalRoadIds,
+                                                    int finishRoadId, int roads);
+    // False when the system was removed while its pieces loaded; the pieces are then hidden, since nobody will
+    // clear them any more.
+    bool KeepLoadedPieces(const std::vector<GameEntityLogic*>& shown) const;
     static platform::Task<std::vector<GameEntityLogic*>> ShowPieces(std::vector<PieceRequest> requests,
                                                                     LoadingProgress loadingProgress);
     void AddPiece(RoadSegmentEntity* piece);
