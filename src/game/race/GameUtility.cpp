@@ -11,6 +11,8 @@
 #include "game/data/GameDataSystem.h"
 #include "game/data/tables/CarPartsTable.h"
 #include "game/data/tables/WheelTable.h"
+#include "game/race/RaceCarSystem.h"
+#include "game/race/RaceMainSystem.h"
 
 namespace game {
 
@@ -40,6 +42,22 @@ int GameUtility::GetPropertyUpgradePrice(int propertyLevel) {
     // The level comes from the save: an edited or broken one must not index before the first row.
     const std::size_t level = static_cast<std::size_t>(std::max(propertyLevel, 1));
     return level <= rows.size() ? rows[level - 1]->Price : rows.back()->Price;
+}
+
+CarEntity* GameUtility::GetCurrentPlayerCar() {
+    if (RaceCarSystem* cars = RaceCarSystem::Get()) return cars->PlayerCarEntity();
+    return currentPlayerCar;
+}
+
+const std::vector<CarEntity*>* GameUtility::GetAiCars() {
+    RaceCarSystem* cars = RaceCarSystem::Get();
+    return cars ? &cars->AllAiCars() : nullptr;
+}
+
+const std::vector<CarEntity*>* GameUtility::GetCarsOnMainRoad(int mainRoadIndex) {
+    RaceMainSystem* main = RaceMainSystem::Get();
+    if (!main) return nullptr;
+    return mainRoadIndex == 0 ? &main->RightRoadCars() : &main->LeftRoadCars();
 }
 
 void GameUtility::GotoRaceScene() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace game {
 
 class CarEntity;
@@ -8,8 +10,7 @@ class MainRoadSegmentEntity;
 class SideRoadEntity;
 class StartRoadSegmentEntity;
 
-// Race-wide helpers. Partly a placeholder until the race cars land: the current player car is whatever the race
-// flow registers with SetCurrentPlayerCar.
+// Race-wide helpers.
 class GameUtility {
 public:
     static constexpr int LoopRaceCount = 5;
@@ -24,9 +25,18 @@ public:
     // The garage's way back to the race; throws when called outside the garage.
     static void GotoRaceScene();
 
-    // The player's car in the running race, or null.
-    static CarEntity* GetCurrentPlayerCar() { return currentPlayerCar; }
+    // The race car system's player car, or null. Without a race car system, a car registered with
+    // SetCurrentPlayerCar (tools and tests that drive a car without a level).
+    static CarEntity* GetCurrentPlayerCar();
     static void SetCurrentPlayerCar(CarEntity* car) { currentPlayerCar = car; }
+    // The race car system's computer cars, or null.
+    static const std::vector<CarEntity*>* GetAiCars();
+    // The cars on main road 0 (right) or any other index (left), or null without a race main system.
+    static const std::vector<CarEntity*>* GetCarsOnMainRoad(int mainRoadIndex);
+    // The in-race system's winner, or null.
+    static CarEntity* GetWinningCarInCurrentRace();
+    // The restart button: reports the abandoned race, reloads the level, then maybe an interstitial.
+    static void RestartCurrentRaceAsync();
 
     // The engine and nitrogen levels that the parts bought for a car and its fitted wheel add.
     static void GetCarPartsAndWheelAdditionEngineAndBoostLevel(int carId, int& engineLevel, int& boostLevel);

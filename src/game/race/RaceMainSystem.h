@@ -1,11 +1,47 @@
 #pragma once
 
+#include <vector>
+
 #include "game/core/systems/SystemBase.h"
+#include "platform/tasks/Task.h"
 
 namespace game {
 
-// Placeholder until the race level lifecycle lands: exists while the race procedure is current; it loads no scene
-// yet.
-class RaceMainSystem final : public SystemWithId<RaceMainSystem> {};
+class CarEntity;
+
+// Owns the race scene while the race procedure is current: loads the first level, the next one after a win, the
+// same one again after a loss or a restart, and removes every race system when the procedure is left.
+class RaceMainSystem final : public SystemWithId<RaceMainSystem> {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Right road (main road 0): the player, then the first computer car. Left road: computer cars 1 and 2 of a
+    // finale.
+    std::vector<CarEntity*>& RightRoadCars() { return rightRoadCars; }
+    std::vector<CarEntity*>& LeftRoadCars() { return leftRoadCars; }
+
+    // After a won race; the evaluation has already advanced the level.
+    void LoadNextLevelAsync();
+    // After a lost race or a restart; completes when the level waits for the first touch again.
+    platform::Task<> ReloadCurrentRaceAsync();
+
+    // Once level 1 has loaded in this process, no race load offers the daily reward.
+    static bool IsDailyRewardCheckSkipped() { return isDailyRewardCheckSkipped; }
+    static void ResetForTests() { isDailyRewardCheckSkipped = false; }
+
+private:
+    platform::Task<> FirstLoadAsync();
+    platform::Task<> LoadNextLevelFlowAsync();
+    platform::Task<> LoadLevelSpecificContentAsync();
+    platform::Task<> DailyRewardHandleAsync();
+    // Shared by the reload and next-level flows after the old level is gone: road, cameras, cars, progress.
+    platform::Task<> RebuildLevelAsync();
+    void RefreshRoadCars();
+
+    static inline bool isDailyRewardCheckSkipped = false;
+    std::vector<CarEntity*> rightRoadCars;
+    std::vector<CarEntity*> leftRoadCars;
+};
 
 }  // namespace game

@@ -1,0 +1,254 @@
+#include "game/race/RaceMainSystem.h"
+
+#include <cstdint>
+
+#include "game/car/CarEntity.h"
+#include "game/core/Framework.h"
+#include "game/core/events/OnFormClosedEventArgs.h"
+#include "game/core/systems/MapResourceSystem.h"
+#include "game/core/utility/Log.h"
+#include "game/course/cameras/CameraManager.h"
+#include "game/course/water/WaterReflectionSystem.h"
+#include "game/data/GameDataSystem.h"
+#include "game/data/settings/GameSetting.h"
+#include "game/data/settings/SettingUtility.h"
+#include "game/race/CarsRaceProgressSystem.h"
+#include "game/race/RaceCarSystem.h"
+#include "game/race/RaceRoadSystem.h"
+#include "game/race/RaceSceneSystem.h"
+#include "game/race/inrace/InRaceBaseSystem.h"
+#include "game/race/start/RaceStartHandleSystem.h"
+#include "game/race/start/TimeAttackRaceWatchSystem.h"
+#include "game/services/analytics/ReportEventSystem.h"
+#include "game/ui/UIUtility.h"
+#include "game/ui/forms/AppScoreForm.h"
+#include "game/ui/forms/CoinForm.h"
+#include "game/ui/forms/ControlForm.h"
+#include "game/ui/forms/LoadingForm.h"
+#include "game/ui/forms/RaceForm.h"
+#include "game/ui/forms/RaceReadyForm.h"
+#include "game/ui/forms/VipRewardForm.h"
+#include "game/ui/tutorial/FirstLevelHintSystem.h"
+#include "game/ui/tutorial/PurchaseNewCarOrNewPartGuideSystem.h"
+#include "game/ui/tutorial/SecondLevelHintSystem.h"
+#include "game/ui/tutorial/UpgradeEngineGuideSystem.h"
+#include "platform/engine/Time.h"
+#include "platform/framework/EventComponent.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LightProbes.h"
+#include "platform/tasks/Waits.h"
+
+namespace game {
+
+namespace {
+
+// Wall-clock milliseconds since `start` (seconds since start-up).
+std::int64_t MillisecondsSince(double start) {
+    return static_cast<std::int64_t>((platform::Time::RealtimeSinceStartup() - start) * 1000.0);
+}
+
+void StopRendering(CameraManager* cameras) {
+    if (cameras && cameras->Camera()) cameras->Camera()->cullingMask = 0;
+}
+
+template <class T>
+void RemoveIfPresent() {
+    if (T* system = T::Get()) system->RemoveSelf();
+}
+
+// Removes what a loaded level owns, before the next build of a level in the same scene.
+void RemoveLevelSystems() {
+    RemoveIfPresent<RaceCarSystem>();
+    RemoveIfPresent<RaceRoadSystem>();
+}
+
+// Hears the daily reward form close.
+struct FormClosedFlag {
+    int formType = 0;
+    bool closed = false;
+    void OnFormClosed(void*, const platform::GameEventArgs& e) {
+        if (static_cast<const OnFormClosedEventArgs&>(e).closedFormType == formType) closed = true;
+    }
+};
+
+}  // namespace
+
+void RaceMainSystem::OnEnable() {
+    SystemWithId::OnEnable();
+    FirstLoadAsync().Forget();
+    SystemBase::Create<WaterReflectionSystem>();
+}
+
+platform::Task<> RaceMainSystem::FirstLoadAsync() {
+    const double start = platform::Time::RealtimeSinceStartup();
+    LoadingForm* loading = co_await UIUtility::OpenFormAsync<LoadingForm>(LoadingForm::UniqueId());
+    auto progressTo = [loading](int p, float duration) {
+        if (loading) loading->UpdateProgress(p, duration);
+    };
+    progressTo(0, 0.0f);
+    UIUtility::HideBlackMask(0.3f);
+    TimeAttackRaceWatchSystem::CheckIsTimeAttackLevel();
+    co_await MapResourceSystem::Get()->LoadMapResourcesAsync();
+    co_await SystemBase::Create<RaceSceneSystem>()->LoadSceneAsync();
+    progressTo(20, 0.3f);
+
+    CameraManager* cameras = CameraManager::Current();
+    if (!cameras) throw std::runtime_error("the race scene has no CameraManager");
+    StopRendering(cameras);
+
+    RaceRoadSystem::LoadingProgress roadProgress = [progressTo](float p) {
+        progressTo(p < 0 ? 20 : 20 + static_cast<int>(70.0f * std::min(p, 1.0f)), 0.3f);
+    };
+    co_await SystemBase::Create<RaceRoadSystem>()->LoadLevelRoads(roadProgress);
+    progressTo(90, 0.3f);
+    auto cars = SystemBase::Create<RaceCarSystem>();
+    co_await cars->LoadPlayerCarAtStart();
+    progressTo(92, 0.3f);
+    co_await cars->TryLoadAiCarsAtStart();
+    progressTo(95, 0.3f);
+    RefreshRoadCars();
+    SystemBase::Create<CarsRaceProgressSystem>(cars->PlayerCarEntity(), cars->AllAiCars());
+    cameras->SetTarget(cars->PlayerCarEntity()->transform());
+    platform::LightProbes::Tetrahedralize();
+    progressTo(100, 0.3f);
+    ReportEventSystem::Get()->ReportLevelLoadingTime(MillisecondsSince(start), GameDataSystem::Get()->Level());
+
+    co_await UIUtility::ShowBlackMaskAsync(0.3f);
+    if (loading) loading->CloseSelf();
+    cameras->EnableCameraRendering(true);
+    co_await UIUtility::HideBlackMaskAsync(0.3f);
+    co_await LoadLevelSpecificContentAsync();
+    SystemBase::Create<RaceStartHandleSystem>();
+}
+
+platform::Task<> RaceMainSystem::RebuildLevelAsync() {
+    co_await SystemBase::Create<RaceRoadSystem>()->LoadLevelRoads(nullptr);
+    CameraManager* cameras = CameraManager::Current();
+    if (cameras) co_await cameras->ResetCamerasAsync();
+    auto cars = SystemBase::Create<RaceCarSystem>();
+    co_await cars->LoadPlayerCarAtStart();
+    co_await cars->TryLoadAiCarsAtStart();
+    RefreshRoadCars();
+    SystemBase::Create<CarsRaceProgressSystem>(cars->PlayerCarEntity(), cars->AllAiCars());
+    if (cameras) {
+        cameras->SetTarget(cars->PlayerCarEntity()->transform());
+        cameras->EnableCameraRendering(true);
+    }
+}
+
+platform::Task<> RaceMainSystem::ReloadCurrentRaceAsync() {
+    co_await UIUtility::ShowBlackMaskAsync(0.3f);
+    UIUtility::CloseForm(RaceForm::UniqueId());
+    StopRendering(CameraManager::Current());
+    RemoveLevelSystems();
+    rightRoadCars.clear();
+    leftRoadCars.clear();
+    if (MapResourceSystem* maps = MapResourceSystem::Get()) maps->DisposeFxPools();
+    RemoveIfPresent<CarsRaceProgressSystem>();
+    RemoveIfPresent<FirstLevelHintSystem>();
+    co_await platform::DelayFrame(2);
+    TimeAttackRaceWatchSystem::CheckIsTimeAttackLevel();
+    co_await RebuildLevelAsync();
+    co_await UIUtility::HideBlackMaskAsync(0.3f);
+    co_await LoadLevelSpecificContentAsync();
+    SystemBase::Create<RaceStartHandleSystem>();
+}
+
+void RaceMainSystem::LoadNextLevelAsync() { LoadNextLevelFlowAsync().Forget(); }
+
+platform::Task<> RaceMainSystem::LoadNextLevelFlowAsync() {
+    co_await UIUtility::ShowBlackMaskAsync(0.3f);
+    StopRendering(CameraManager::Current());
+    const double start = platform::Time::RealtimeSinceStartup();
+    UIUtility::CloseForm(RaceForm::UniqueId());
+    rightRoadCars.clear();
+    leftRoadCars.clear();
+    RemoveLevelSystems();
+    MapResourceSystem* maps = MapResourceSystem::Get();
+    if (maps) maps->DisposeFxPools();
+    RemoveIfPresent<CarsRaceProgressSystem>();
+    RemoveIfPresent<FirstLevelHintSystem>();
+    co_await platform::DelayFrame(2);
+    co_await RaceSceneSystem::Get()->LoadSceneAsync();
+    TimeAttackRaceWatchSystem::CheckIsTimeAttackLevel();
+    if (maps) co_await maps->LoadMapResourcesAsync();
+    co_await RebuildLevelAsync();
+    co_await UIUtility::HideBlackMaskAsync(0.3f);
+    ReportEventSystem::Get()->ReportLevelLoadingTime(MillisecondsSince(start), GameDataSystem::Get()->Level());
+    co_await LoadLevelSpecificContentAsync();
+    SystemBase::Create<RaceStartHandleSystem>();
+}
+
+platform::Task<> RaceMainSystem::LoadLevelSpecificContentAsync() {
+    GameDataSystem* data = GameDataSystem::Get();
+    const int level = data->Level();
+    const Setting::GameSetting* gameSetting = Utility::SettingUtility::GameSetting();
+    if (level == 1) {
+        SystemBase::Create<FirstLevelHintSystem>();
+        RaceForm* raceForm = co_await UIUtility::OpenFormAsync<RaceForm>(RaceForm::UniqueId());
+        (void)raceForm;  // the swipe hint animates itself once the in-race display lands
+        isDailyRewardCheckSkipped = true;
+    } else {
+        if (level == 2) SystemBase::Create<SecondLevelHintSystem>();
+        UIUtility::OpenForm(CoinForm::UniqueId());
+        co_await DailyRewardHandleAsync();
+        co_await UIUtility::OpenFormAsync(RaceReadyForm::UniqueId());
+        SystemBase::Create<PurchaseNewCarOrNewPartGuideSystem>();
+    }
+    if (!data->IsAppRateFormShowed() && data->Level() >= gameSetting->AppScoreFormOpenLevel())
+        UIUtility::OpenForm(AppScoreForm::UniqueId());
+    co_await UIUtility::OpenFormAsync(ControlForm::UniqueId());
+}
+
+platform::Task<> RaceMainSystem::DailyRewardHandleAsync() {
+    if (isDailyRewardCheckSkipped) co_return;
+    if (GameDataSystem::Get()->IsTodayVipRewardCollected()) co_return;
+    FormClosedFlag flag{VipRewardForm::UniqueId()};
+    const auto handler = platform::EventHandler::Bind<&FormClosedFlag::OnFormClosed>(&flag);
+    platform::EventComponent* events = Framework::EventComponent();
+    events->Subscribe(OnFormClosedEventArgs::UniqueId(), handler);
+    try {
+        co_await UIUtility::OpenFormAsync(VipRewardForm::UniqueId());
+        auto closed = [&flag] { return flag.closed; };
+        co_await platform::WaitUntil(closed);
+    } catch (...) {
+        events->Unsubscribe(OnFormClosedEventArgs::UniqueId(), handler);
+        throw;
+    }
+    events->Unsubscribe(OnFormClosedEventArgs::UniqueId(), handler);
+}
+
+void RaceMainSystem::RefreshRoadCars() {
+    rightRoadCars.clear();
+    leftRoadCars.clear();
+    RaceCarSystem* cars = RaceCarSystem::Get();
+    if (!cars) return;
+    rightRoadCars.push_back(cars->PlayerCarEntity());
+    const auto& ai = cars->AllAiCars();
+    if (!ai.empty()) rightRoadCars.push_back(ai[0]);
+    if (ai.size() == 3) {
+        leftRoadCars.push_back(ai[1]);
+        leftRoadCars.push_back(ai[2]);
+    }
+}
+
+void RaceMainSystem::OnDisable() {
+    SystemWithId::OnDisable();
+    UIUtility::CloseForm(RaceForm::UniqueId());
+    UIUtility::CloseForm(RaceReadyForm::UniqueId());
+    UIUtility::CloseForm(ControlForm::UniqueId());
+    RemoveIfPresent<RaceCarSystem>();
+    RemoveIfPresent<RaceRoadSystem>();
+    RemoveIfPresent<WaterReflectionSystem>();
+    RemoveIfPresent<CarsRaceProgressSystem>();
+    RemoveIfPresent<SecondLevelHintSystem>();
+    RemoveIfPresent<UpgradeEngineGuideSystem>();
+    RemoveIfPresent<PurchaseNewCarOrNewPartGuideSystem>();
+    RemoveIfPresent<RaceStartHandleSystem>();
+    SystemEntry::RemoveSystem(RaceSceneSystem::StaticId());
+    SystemEntry::RemoveSystem(TimeAttackRaceWatchSystem::StaticId());
+    SystemEntry::RemoveSystem(InRaceBaseSystem::StaticId());
+    if (MapResourceSystem* maps = MapResourceSystem::Get()) maps->DisposeFxPools();
+}
+
+}  // namespace game
