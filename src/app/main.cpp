@@ -6,6 +6,8 @@
 #include <string>
 
 #include "game/core/GameHost.h"
+#include "game/data/GameDataSystem.h"
+#include "game/race/start/RaceStartHandleSystem.h"
 #include "platform/engine/Debug.h"
 #include "platform/tasks/UnobservedErrors.h"
 
@@ -94,8 +96,14 @@ int main(int argc, char** argv) {
     try {
         game::GameHost host(options);
         host.SetProcedureListener([](const std::string& name) { std::cout << "procedure " << name << std::endl; });
+        bool levelWaiting = false;
         for (long long i = 0; frames == 0 || i < frames; ++i) {
             host.RunFrame();
+            // A level is ready when its start handler waits for the first touch.
+            const bool waiting = game::RaceStartHandleSystem::Get() != nullptr;
+            if (waiting && !levelWaiting)
+                std::cout << "level " << game::GameDataSystem::Get()->Level() << " loaded" << std::endl;
+            levelWaiting = waiting;
             if (!fatal.empty()) break;
         }
         if (fatal.empty()) host.Quit();

@@ -129,7 +129,8 @@ platform::Task<> RaceCarSystem::TryLoadAiCarsAtStart() {
 
         const std::string& name = names.empty() ? std::string() : names[i % names.size()]->Name;
         const std::vector<float>& offsets = levelValue.AiOffsetDistanceToPlayerList;
-        if (offsets.empty()) throw std::runtime_error("level " + std::to_string(level) + " has opponents but no AI offsets");
+        if (offsets.empty())
+            throw std::runtime_error("level " + std::to_string(level) + " has opponents but no AI offsets");
         const float prefer =
             offsets[std::min<std::size_t>(i, offsets.size() - 1)] + data->AiDistanceZToPlayerAdjustValue();
 
@@ -166,15 +167,18 @@ platform::Task<> RaceCarSystem::PlayerChangeCarAsync(const Table::CarTable::Valu
     if (RaceMainSystem* main = RaceMainSystem::Get()) {
         auto& right = main->RightRoadCars();
         auto it = std::find(right.begin(), right.end(), old);
-        if (it != right.end()) *it = playerCarEntity;
-        else right.insert(right.begin(), playerCarEntity);
+        if (it != right.end())
+            *it = playerCarEntity;
+        else
+            right.insert(right.begin(), playerCarEntity);
     }
 }
 
 float RaceCarSystem::GetAiMaxPreferDistanceZToPlayer() const {
     float best = 0.0f;
     for (CarEntity* car : allAiCars) {
-        if (const auto* input = dynamic_cast<const CarAiInput*>(car->GetComponent(CarInputBase::UniqueId()))) best = std::max(best, input->PreferDistanceZToPlayer());
+        if (const auto* input = dynamic_cast<const CarAiInput*>(car->GetComponent(CarInputBase::UniqueId())))
+            best = std::max(best, input->PreferDistanceZToPlayer());
     }
     return best;
 }
@@ -183,7 +187,8 @@ void RaceCarSystem::OnDisable() {
     SystemBase::OnDisable();
     Utility::ExtensionUtility::Hide(playerCarEntity);
     playerCarEntity = nullptr;
-    for (CarEntity* car : allAiCars) Utility::ExtensionUtility::Hide(car);
+    for (CarEntity* car : allAiCars)
+        Utility::ExtensionUtility::Hide(car);
     allAiCars.clear();
     tryCarValue = nullptr;
 }

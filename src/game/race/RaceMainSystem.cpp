@@ -154,7 +154,9 @@ platform::Task<> RaceMainSystem::ReloadCurrentRaceAsync() {
     SystemBase::Create<RaceStartHandleSystem>();
 }
 
-void RaceMainSystem::LoadNextLevelAsync() { LoadNextLevelFlowAsync().Forget(); }
+void RaceMainSystem::LoadNextLevelAsync() {
+    LoadNextLevelFlowAsync().Forget();
+}
 
 platform::Task<> RaceMainSystem::LoadNextLevelFlowAsync() {
     co_await UIUtility::ShowBlackMaskAsync(0.3f);

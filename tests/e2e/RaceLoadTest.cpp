@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "game/car/CarEntity.h"
+#include "game/core/Framework.h"
+#include "game/core/entity/CustomEntityComponent.h"
+#include "game/course/cameras/CameraManager.h"
+#include "game/course/road/StartRoadSegmentEntity.h"
+#include "game/data/tables/AiNameTable.h"
+#include "game/race/CarsRaceProgressSystem.h"
+#include "game/race/RaceCarSystem.h"
+#include "game/race/RaceMainSystem.h"
+#include "game/race/RaceRoadSystem.h"
+#include "game/race/RaceSceneSystem.h"
+#include "game/race/start/RaceStartHandleSystem.h"
+#include "game/ui/CustomUIComponent.h"
+#include "game/ui/UIUtility.h"
+#include "game/ui/forms/BlackForm.h"
+#include "game/ui/forms/CoinForm.h"
+#include "game/ui/forms/ControlForm.h"
+#include "game/ui/forms/LoadingForm.h"
+#include "game/ui/forms/RaceForm.h"
+#include "game/ui/forms/RaceReadyForm.h"
+#include "game/ui/forms/VipRewardForm.h"
+#include "game/ui/tutorial/FirstLevelHintSystem.h"
+#include "game/ui/tutorial/PurchaseNewCarOrNewPartGuideSystem.h"
+#include "game/ui/tutorial/SecondLevelHintSystem.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
+#include "support/GameSession.h"
+
+using namespace game;
+using test_support::GameSession;
+
+namespace {
+
+constexpr int kLoadFrames = 3600;
+
+bool LevelReady() {
+    return RaceStartHandleSystem::Get() != nullptr;
+}
+
+bool Open(int formType) {
+    return UIUtility::IsFormOpened(formType);
+}
+
+float HorizontalDistance(const platform::Vector3& a, const platform::Vector3& b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+void ExpectOnStartPoint(const CarEntity* car, const platform::Transform* point) {
+    ASSERT_NE(car, nullptr);
+    ASSERT_NE(point, nullptr);
+    EXPECT_LT(HorizontalDistance(car->transform()->Position(), point->Position()), 0.5f) << car->gameObject()->Name();
+}
+
+StartRoadSegmentEntity* RightStart() {
+    StartRoadSegmentEntity* right = nullptr;
+    StartRoadSegmentEntity* left = nullptr;
+    RaceRoadSystem::Get()->GetStartRoadSegment(right, left);
+    return right;
+}
+
+PersistenceData Level2Save(double lastVipReward) {
+    PersistenceData data;
+    data.level = 2;
+    data.lastVipRewardCollectUnixTime = lastVipReward;
+    return data;
+}
+
+void ExpectLevel2WithOneNamedOpponent() {
+    RaceCarSystem* cars = RaceCarSystem::Get();
+    ASSERT_NE(cars, nullptr);
+    ASSERT_EQ(cars->AllAiCars().size(), 1u);
+    CarEntity* ai = cars->AllAiCars()[0];
+    EXPECT_FALSE(ai->IsPlayer());
+    ExpectOnStartPoint(ai, RightStart()->LeftStartPoint());
+    std::set<std::string> names;
+    for (const auto& row : Table::AiNameTable::valueList)
+        names.insert(row->Name);
+    EXPECT_TRUE(names.count(ai->gameObject()->Name())) << ai->gameObject()->Name();
+    EXPECT_EQ(RaceMainSystem::Get()->RightRoadCars(), (std::vector<CarEntity*>{cars->PlayerCarEntity(), ai}));
+    EXPECT_TRUE(RaceMainSystem::Get()->LeftRoadCars().empty());
+    EXPECT_NE(SecondLevelHintSystem::Get(), nullptr);
+    EXPECT_NE(PurchaseNewCarOrNewPartGuideSystem::Get(), nullptr);
+    EXPECT_TRUE(Open(CoinForm::UniqueId()));
+    EXPECT_TRUE(Open(RaceReadyForm::UniqueId()));
+    EXPECT_TRUE(Open(ControlForm::UniqueId()));
+}
+
+}  // namespace
+
+TEST(RaceLoadTest, Level1LoadsItsCourseAndThePlayerCarBehindTheLoadingBarAndWaitsForTheFirstTouch) {
+    GameSession session(test_support::FreshDataDir("race-load-1"));
+    int lastProgress = -1;
+    bool progressWentBack = false;
+    auto ready = [&] {
+        if (auto* loading = UIUtility::GetForm<LoadingForm>(LoadingForm::UniqueId())) {
+            progressWentBack |= loading->CurrentProgress() < lastProgress;
+            lastProgress = loading->CurrentProgress();
+        }
+        return LevelReady();
+    };
+    ASSERT_TRUE(session.Host().RunUntil(ready, kLoadFrames));
+    EXPECT_EQ(lastProgress, 100);
+    EXPECT_FALSE(progressWentBack);
+
+    ASSERT_NE(RaceSceneSystem::Get(), nullptr);
+    EXPECT_EQ(RaceSceneSystem::Get()->CurrentLoadedSceneName(), "Game_Day");
+    ASSERT_NE(CameraManager::Current(), nullptr);
+    EXPECT_NE(CameraManager::Current()->Camera()->cullingMask, 0) << "rendering must be back on";
+
+    RaceRoadSystem* road = RaceRoadSystem::Get();
+    ASSERT_NE(road, nullptr);
+    ASSERT_NE(road->StartRoad(), nullptr);
+    ASSERT_NE(road->FinishRoad(), nullptr);
+    EXPECT_GT(road->AllRoadEntities().size(), road->MainRoads().size()) << "side segments flank the course";
+
+    RaceCarSystem* cars = RaceCarSystem::Get();
+    ASSERT_NE(cars, nullptr);
+    CarEntity* player = cars->PlayerCarEntity();
+    ExpectOnStartPoint(player, RightStart()->RightStartPoint());
+    EXPECT_TRUE(player->IsPlayer());
+    EXPECT_TRUE(cars->AllAiCars().empty());
+    EXPECT_EQ(RaceMainSystem::Get()->RightRoadCars(), std::vector<CarEntity*>{player});
+    EXPECT_NE(CarsRaceProgressSystem::Get(), nullptr);
+    EXPECT_EQ(CameraManager::Current()->CurrentTargetTransform(), player->transform());
+
+    EXPECT_FALSE(Open(LoadingForm::UniqueId()));
+    auto* black = UIUtility::GetForm<BlackForm>(BlackForm::UniqueId());
+    ASSERT_NE(black, nullptr);
+    EXPECT_FALSE(black->BlackImage()->Enabled()) << "the black mask is lifted";
+    EXPECT_TRUE(Open(RaceForm::UniqueId()));
+    EXPECT_TRUE(Open(ControlForm::UniqueId()));
+    EXPECT_FALSE(Open(CoinForm::UniqueId()));
+    EXPECT_FALSE(Open(RaceReadyForm::UniqueId()));
+    EXPECT_NE(FirstLevelHintSystem::Get(), nullptr);
+    EXPECT_TRUE(RaceMainSystem::IsDailyRewardCheckSkipped());
+    EXPECT_EQ(platform::UnobservedErrorCount(), 0);
+}
+
+TEST(RaceLoadTest, Level2WithTheDailyRewardCollectedLoadsItsOpponentAndTheReadyScreen) {
+    auto dir = test_support::FreshDataDir("race-load-2");
+    test_support::WriteSave(dir, Level2Save(test_support::kEpoch - 3600));
+    GameSession session(dir);
+    ASSERT_TRUE(session.Host().RunUntil(LevelReady, kLoadFrames));
+    EXPECT_FALSE(Open(VipRewardForm::UniqueId()));
+    ExpectLevel2WithOneNamedOpponent();
+    EXPECT_EQ(platform::UnobservedErrorCount(), 0);
+}
+
+TEST(RaceLoadTest, Level2WithTheDailyRewardDueWaitsForCollectBeforeTheReadyScreen) {
+    auto dir = test_support::FreshDataDir("race-load-2-vip");
+    test_support::WriteSave(dir, Level2Save(0));
+    GameSession session(dir);
+    auto vipOpen = [] { return Open(VipRewardForm::UniqueId()); };
+    ASSERT_TRUE(session.Host().RunUntil(vipOpen, kLoadFrames));
+    session.Host().RunFrames(120);
+    EXPECT_FALSE(LevelReady());
+    EXPECT_FALSE(Open(RaceReadyForm::UniqueId())) << "the ready screen waits for the daily reward";
+
+    auto* vip = UIUtility::GetForm<VipRewardForm>(VipRewardForm::UniqueId());
+    ASSERT_NE(vip, nullptr);
+    ASSERT_TRUE(test_support::TapButton(vip->CollectButton()));
+    ASSERT_TRUE(session.Host().RunUntil(LevelReady, kLoadFrames));
+    ExpectLevel2WithOneNamedOpponent();
+    EXPECT_EQ(platform::UnobservedErrorCount(), 0);
+}
+
+TEST(RaceLoadTest, ReloadsReusePooledEntitiesAndForms) {
+    auto dir = test_support::FreshDataDir("race-reload");
+    test_support::WriteSave(dir, Level2Save(test_support::kEpoch - 3600));
+    GameSession session(dir);
+    ASSERT_TRUE(session.Host().RunUntil(LevelReady, kLoadFrames));
+    auto counts = [] {
+        return std::make_tuple(platform::World::Current()->LiveObjectCount(),
+                               Framework::EntityComponent()->EntityCount(), Framework::UiComponent()->InstanceCount());
+    };
+    decltype(counts()) afterFirstReload;
+    for (int i = 0; i < 20; ++i) {
+        RaceStartHandleSystem::Get()->RemoveSelf();
+        RaceMainSystem::Get()->ReloadCurrentRaceAsync().Forget();
+        ASSERT_TRUE(session.Host().RunUntil(LevelReady, kLoadFrames)) << "reload " << i;
+        if (i == 0) afterFirstReload = counts();
+    }
+    EXPECT_EQ(counts(), afterFirstReload);
+    ExpectLevel2WithOneNamedOpponent();
+    EXPECT_EQ(platform::UnobservedErrorCount(), 0);
+}

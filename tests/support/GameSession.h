@@ -1,0 +1,78 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "game/core/GameHost.h"
+#include "game/data/DeviceIdentifier.h"
+#include "game/data/PersistenceData.h"
+#include "game/data/SaveFile.h"
+#include "game/race/RaceMainSystem.h"
+#include "game/ui/UIUtility.h"
+#include "platform/tasks/UnobservedErrors.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/UIRaycaster.h"
+
+namespace test_support {
+
+// A fresh data directory for one test, optionally holding a save file.
+inline std::filesystem::path FreshDataDir(const std::string& name) {
+    auto dir = std::filesystem::path(::testing::TempDir()) / ("rollout-" + name);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+inline game::SaveFile SaveFileOf(const std::filesystem::path& dir) {
+    std::string id = game::DeviceIdentifier::ForDataDirectory(dir);
+    return game::SaveFile(dir, std::vector<std::uint8_t>(id.begin(), id.end()));
+}
+
+inline void WriteSave(const std::filesystem::path& dir, const game::PersistenceData& data) {
+    SaveFileOf(dir).Save(data);
+}
+
+inline game::PersistenceData ReadSave(const std::filesystem::path& dir) {
+    return SaveFileOf(dir).Load().data;
+}
+
+// Taps the centre of a visible, uncovered control as a finger would (down and up; the click lands in the next
+// frame's input step). False when it is hidden or covered.
+inline bool TapObject(platform::GameObject* target) {
+    for (const auto& t : platform::UIRaycaster::VisibleTargets()) {
+        if (t.gameObject != target || !t.hitAtCenter) continue;
+        platform::EventSystem::InjectPointerDown(0, t.screenRect.center());
+        platform::EventSystem::InjectPointerUp(0, t.screenRect.center());
+        return true;
+    }
+    return false;
+}
+
+inline bool TapButton(platform::Button* button) {
+    return button && TapObject(button->gameObject());
+}
+
+// Calendar time of every headless session these tests boot.
+constexpr double kEpoch = 1.7e9;
+
+// Boots the real game in-process on a data directory.
+struct GameSession {
+    explicit GameSession(const std::filesystem::path& dir, std::uint32_t seed = 1) {
+        platform::ResetUnobservedErrorCount();
+        game::UIUtility::ResetForTests();
+        game::RaceMainSystem::ResetForTests();
+        game::GameHostOptions options;
+        options.dataDir = dir.string();
+        options.seed = seed;
+        options.epochUnixSeconds = kEpoch;
+        host = std::make_unique<game::GameHost>(options);
+    }
+
+    game::GameHost& Host() { return *host; }
+    std::unique_ptr<game::GameHost> host;
+};
+
+}  // namespace test_support
