@@ -10,6 +10,7 @@
 #include "game/course/cameras/CameraManager.h"
 #include "game/course/road/StartRoadSegmentEntity.h"
 #include "game/data/tables/AiNameTable.h"
+#include "game/data/tables/CarTable.h"
 #include "game/race/CarsRaceProgressSystem.h"
 #include "game/race/RaceCarSystem.h"
 #include "game/race/RaceMainSystem.h"
@@ -184,12 +185,71 @@ TEST(RaceLoadTest, ReloadsReusePooledEntitiesAndForms) {
     };
     decltype(counts()) afterFirstReload;
     for (int i = 0; i < 20; ++i) {
+        // What a race does before it asks for a reload: the first touch closes the ready screen and the
+        // counters, the end of the race closes the touch pad.
         RaceStartHandleSystem::Get()->RemoveSelf();
-        RaceMainSystem::Get()->ReloadCurrentRaceAsync().Forget();
-        ASSERT_TRUE(session.Host().RunUntil(LevelReady, kLoadFrames)) << "reload " << i;
+        UIUtility::CloseForm(RaceReadyForm::UniqueId());
+        UIUtility::CloseForm(CoinForm::UniqueId());
+        UIUtility::CloseForm(ControlForm::UniqueId());
+        platform::Task<> reload = RaceMainSystem::Get()->ReloadCurrentRaceAsync();
+        auto reloaded = [&reload] { return reload.IsCompleted(); };
+        ASSERT_TRUE(session.Host().RunUntil(reloaded, kLoadFrames)) << "reload " << i;
+        reload.GetResult();
+        ASSERT_TRUE(LevelReady());
         if (i == 0) afterFirstReload = counts();
     }
     EXPECT_EQ(counts(), afterFirstReload);
     ExpectLevel2WithOneNamedOpponent();
     EXPECT_EQ(platform::UnobservedErrorCount(), 0);
+}
+
+TEST(RaceLoadTest, AFinaleSplitsItsThreeOpponentsOverTheTwoRoads) {
+    auto dir = test_support::FreshDataDir("race-load-5");
+    PersistenceData data = Level2Save(test_support::kEpoch - 3600);
+    data.level = 5;
+    test_support::WriteSave(dir, data);
+    GameSession session(dir);
+    ASSERT_TRUE(session.Host().RunUntil(LevelReady, kLoadFrames));
+    RaceCarSystem* cars = RaceCarSystem::Get();
+    ASSERT_EQ(cars->AllAiCars().size(), 3u);
+    const auto& ai = cars->AllAiCars();
+    EXPECT_EQ(RaceMainSystem::Get()->RightRoadCars(), (std::vector<CarEntity*>{cars->PlayerCarEntity(), ai[0]}));
+    EXPECT_EQ(RaceMainSystem::Get()->LeftRoadCars(), (std::vector<CarEntity*>{ai[1], ai[2]}));
+    StartRoadSegmentEntity* right = nullptr;
+    StartRoadSegmentEntity* left = nullptr;
+    RaceRoadSystem::Get()->GetStartRoadSegment(right, left);
+    ASSERT_NE(left, nullptr);
+    ExpectOnStartPoint(ai[1], left->RightStartPoint());
+    ExpectOnStartPoint(ai[2], left->LeftStartPoint());
+    std::set<std::string> names;
+    for (CarEntity* car : ai)
+        names.insert(car->gameObject()->Name());
+    EXPECT_EQ(names.size(), 3u) << "opponents' names do not repeat";
+}
+
+TEST(RaceLoadTest, AChangedCarTakesTheOldCarsPlaceEverywhere) {
+    auto dir = test_support::FreshDataDir("race-change-car");
+    test_support::WriteSave(dir, Level2Save(test_support::kEpoch - 3600));
+    GameSession session(dir);
+    ASSERT_TRUE(session.Host().RunUntil(LevelReady, kLoadFrames));
+    RaceCarSystem* cars = RaceCarSystem::Get();
+    CarEntity* old = cars->PlayerCarEntity();
+    const int oldId = old->FrameworkEntityId();
+    const Table::CarTable::Value* other = nullptr;
+    for (const auto& row : Table::CarTable::valueList)
+        if (row->Id != old->CarId()) other = row.get();
+    ASSERT_NE(other, nullptr);
+
+    platform::Task<> change = cars->PlayerChangeCarAsync(other);
+    auto done = [&change] { return change.IsCompleted(); };
+    ASSERT_TRUE(session.Host().RunUntil(done, 600));
+    change.GetResult();
+    CarEntity* car = cars->PlayerCarEntity();
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->CarId(), other->Id);
+    EXPECT_EQ(CameraManager::Current()->CurrentTargetTransform(), car->transform());
+    EXPECT_EQ(CarsRaceProgressSystem::Get()->PlayerCarProgressInfo().car.Get(), car);
+    EXPECT_EQ(RaceMainSystem::Get()->RightRoadCars().front(), car);
+    EXPECT_FALSE(Framework::EntityComponent()->HasEntity(oldId)) << "the old car is back in its pool";
+    ExpectOnStartPoint(car, RightStart()->RightStartPoint());
 }

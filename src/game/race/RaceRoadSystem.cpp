@@ -1,5 +1,7 @@
 #include "game/race/RaceRoadSystem.h"
 
+#include <exception>
+
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
@@ -87,8 +89,24 @@ platform::Task<std::vector<GameEntityLogic*>> RaceRoadSystem::ShowPieces(std::ve
             EntityUtility::ShowEntityAsync(Utility::StringExtensions::Format(request.pathFormat, request.id),
                                            EntityGroupName::RoadSegment, std::move(onComplete)));
     }
-    platform::Task<std::vector<GameEntityLogic*>> all = platform::WhenAll(std::move(shows));
-    co_return co_await all;
+    // Every request is awaited even after one fails, so the pieces that did show go back to their pool instead
+    // of standing in the scene for ever.
+    std::vector<GameEntityLogic*> shown;
+    std::exception_ptr failure;
+    for (platform::Task<GameEntityLogic*>& show : shows) {
+        try {
+            GameEntityLogic* piece = co_await show;
+            shown.push_back(piece);
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
+    }
+    if (failure) {
+        for (GameEntityLogic* piece : shown)
+            EntityUtility::HideEntity(piece);
+        std::rethrow_exception(failure);
+    }
+    co_return shown;
 }
 
 std::vector<RaceRoadSystem::PieceRequest> RaceRoadSystem::CourseRequests(int startRoadId,

@@ -9,6 +9,8 @@
 #include "game/data/GameDataSystem.h"
 #include "game/data/settings/SettingUtility.h"
 #include "game/race/RaceRoadSystem.h"
+#include "game/ui/UIUtility.h"
+#include "game/ui/forms/LoadingForm.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
@@ -21,10 +23,9 @@ namespace {
 
 constexpr float kShadowDistance = 50.0f;
 
-// The loading form pauses measuring: its loads would count as slow frames. The form system answers this once it
-// exists; until then no loading screen is ever shown.
+// The loading form pauses measuring: its loads would count as slow frames.
 bool LoadingScreenShown() {
-    return false;
+    return UIUtility::IsFormOpenedOrOpening(LoadingForm::UniqueId());
 }
 
 }  // namespace

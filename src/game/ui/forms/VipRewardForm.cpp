@@ -1,5 +1,7 @@
 #include "game/ui/forms/VipRewardForm.h"
 
+#include "game/race/RaceCarSystem.h"
+
 #include <string>
 
 #include "game/core/utility/CommonUtility.h"
@@ -116,7 +118,7 @@ void VipRewardForm::OnCollected() {
         if (currentCarValue) {
             data->UnlockCar(currentCarValue->Id, true);
             data->SetCurrentCarId(currentCarValue->Id);
-            if (playerChangeCarHook) playerChangeCarHook(*currentCarValue);
+            if (RaceCarSystem* cars = RaceCarSystem::Get()) cars->PlayerChangeCarAsync(currentCarValue).Forget();
         }
     }
     CloseSelf();

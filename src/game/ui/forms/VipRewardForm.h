@@ -30,9 +30,6 @@ public:
             .Field("collectButton", &VipRewardForm::collectButton);
     }
 
-    // Set while a race is loaded: puts the player in the collected reward car (not awaited).
-    static inline std::function<void(const Table::CarTable::Value&)> playerChangeCarHook;
-
     void OnInit(void* userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose(bool isShutdown, void* userData) override;

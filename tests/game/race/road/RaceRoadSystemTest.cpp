@@ -259,3 +259,20 @@ TEST_F(RaceRoadSystemTest, ALevelWithoutARecordFailsTheLoad) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RaceRoadSystemTest, APieceThatFailsToShowReturnsThePiecesThatDidToTheirPool) {
+    road = SystemBase::Create<RaceRoadSystem>();
+    const int shownBefore = h.entities->EntityCount();
+    platform::Task<> loading = road->LoadOneRoad(1, {11, 999, 12}, 91, nullptr);
+    for (int i = 0; i < 10 && !loading.IsCompleted(); ++i)
+        h.engine.RunFrame();
+    ASSERT_TRUE(loading.IsCompleted());
+    EXPECT_ANY_THROW(loading.GetResult());
+    h.engine.RunFrame();
+    EXPECT_EQ(h.entities->EntityCount(), shownBefore) << "no piece of the failed course stays shown";
+    EXPECT_TRUE(road->AllRoadEntities().empty());
+}
+
+}  // namespace
