@@ -13,15 +13,19 @@
 
 namespace game {
 
-void CarNitrogenEffect::OnComponentAttach() {
-    EntityComponentBase::OnComponentAttach();
+float CarNitrogenEffect::NitrogenDuration() const {
     GameDataSystem* data = GameDataSystem::Get();
     int level = 0;
     if (data)
         level = OwnerEntityType()->IsPlayer() ? data->BoostLevel()
                                               : Table::LevelTable::GetValueOrThrErr(data->Level()).BoostLevelBaseLine;
     const int last = static_cast<int>(Table::BoostTable::valueList.size()) - 1;
-    timer = Table::BoostTable::GetValueOrThrErr(std::min(level, last)).NitrogenDuration;
+    return Table::BoostTable::GetValueOrThrErr(std::min(level, last)).NitrogenDuration;
+}
+
+void CarNitrogenEffect::OnComponentAttach() {
+    EntityComponentBase::OnComponentAttach();
+    timer = NitrogenDuration();
     for (platform::ParticleSystem* fx : OwnerEntityType()->NitrogenFxs())
         if (fx && fx->gameObject()->ActiveInHierarchy()) fx->Play(true);
     if (GetEntityComponent<CarPlayerInput>(CarInputBase::UniqueId())) SoundUtility::PlaySound(NitrogenStartSoundId);

@@ -14,6 +14,9 @@ public:
     void OnComponentDetach() override;
     void OnEntityUpdate(float elapseSeconds, float realElapseSeconds) override;
 
+    // Seconds of a whole boost for this car: by the saved boost level alone for the player's car, by the level's
+    // base line for a computer car.
+    float NitrogenDuration() const;
     void RefreshTimer(float seconds) { timer = seconds; }
     float Timer() const { return timer; }
 

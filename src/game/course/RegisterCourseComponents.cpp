@@ -3,11 +3,15 @@
 #include "game/course/cameras/LevelCameras.h"
 #include "game/course/cameras/PlayerCarSpeedLineFxHandler.h"
 #include "game/course/cameras/RotateLookCameraEntity.h"
+#include "game/course/finish/CurveRoadBlock.h"
+#include "game/course/finish/CurveRoadBlockColliderLink.h"
 #include "game/course/finish/FinishRoadBreakableBoard.h"
 #include "game/course/finish/FinishRoadScorePlatform.h"
 #include "game/course/finish/FinishRoadScorePlatformManager.h"
 #include "game/course/finish/FinishRoadSegmentEntity.h"
+#include "game/course/road/CrushCar.h"
 #include "game/course/road/MainRoadSegmentEntity.h"
+#include "game/course/road/NitrogenTank.h"
 #include "game/course/road/ScorePlatformColliderOwner.h"
 #include "game/course/road/SideRoadEntity.h"
 #include "game/course/road/StartRoadSegmentEntity.h"
@@ -25,6 +29,10 @@ void RegisterCourseComponents() {
     ComponentRegistry::Register<FinishRoadScorePlatform>("FinishRoadScorePlatform");
     ComponentRegistry::Register<FinishRoadBreakableBoard>("FinishRoadBreakableBoard");
     ComponentRegistry::Register<ScorePlatformColliderOwner>("ScorePlatformColliderOwner");
+    ComponentRegistry::Register<NitrogenTank>("NitrogenTank");
+    ComponentRegistry::Register<CrushCar>("CrushCar");
+    ComponentRegistry::Register<CurveRoadBlock>("CurveRoadBlock");
+    ComponentRegistry::Register<CurveRoadBlockColliderLink>("CurveRoadBlockColliderLink");
     ComponentRegistry::Register<LevelCameras>("LevelCameras");
     ComponentRegistry::Register<PlayerCarSpeedLineFxHandler>("PlayerCarSpeedLineFxHandler");
     ComponentRegistry::Register<RotateLookCameraEntity>("RotateLookCameraEntity");

@@ -1,0 +1,7 @@
+#include "game/car/CarFinishJumpLineDetector.h"
+
+namespace game {
+
+void CarFinishJumpLineDetector::OnEntityFixedUpdate(float, float) {}
+
+}  // namespace game

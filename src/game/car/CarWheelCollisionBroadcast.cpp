@@ -1,0 +1,7 @@
+#include "game/car/CarWheelCollisionBroadcast.h"
+
+namespace game {
+
+void CarWheelCollisionBroadcast::OnEntityUpdate(float, float) {}
+
+}  // namespace game

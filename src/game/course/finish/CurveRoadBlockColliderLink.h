@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/course/finish/CurveRoadBlock.h"
+#include "platform/assets/FieldSet.h"
+#include "platform/engine/Behaviour.h"
+
+namespace game {
+
+// Stand-in until the time-attack finish lands: on each collider of a score block, the block it belongs to.
+class CurveRoadBlockColliderLink final : public platform::Behaviour {
+public:
+    CurveRoadBlock* Owner() const { return owner; }
+    void SetOwner(CurveRoadBlock* value) { owner = value; }
+
+    static void Describe(platform::FieldSet<CurveRoadBlockColliderLink>& f) {
+        f.Field("owner", &CurveRoadBlockColliderLink::owner);
+    }
+
+private:
+    CurveRoadBlock* owner = nullptr;
+};
+
+}  // namespace game

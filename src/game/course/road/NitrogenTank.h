@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/course/road/RoadElement.h"
+
+namespace platform {
+class Collider;
+class Transform;
+}  // namespace platform
+
+namespace game {
+
+// Stand-in until the obstacles and pick-ups land: a nitrogen tank that a car takes once per show of its piece.
+class NitrogenTank final : public RoadElement {
+public:
+    void OnShow() override;
+    // Hides the tank and takes its collider out of the world.
+    void Pick();
+
+    static void Describe(platform::FieldSet<NitrogenTank>& f);
+
+private:
+    // The collider on the tank's own object unless the asset names one.
+    platform::Collider* TankCollider() const;
+
+    platform::Transform* rotateRoot = nullptr;
+    float rotateSpeed = 180.0f;
+    platform::Collider* collider = nullptr;
+};
+
+}  // namespace game
