@@ -188,7 +188,7 @@ platform::Task<> RaceMainSystem::LoadLevelSpecificContentAsync() {
     if (level == 1) {
         SystemBase::Create<FirstLevelHintSystem>();
         RaceForm* raceForm = co_await UIUtility::OpenFormAsync<RaceForm>(RaceForm::UniqueId());
-        (void)raceForm;  // the swipe hint animates itself once the in-race display lands
+        if (raceForm && raceForm->SwipeHint()) raceForm->SwipeHint()->EnableSimulatePlayerInput();
         isDailyRewardCheckSkipped = true;
     } else {
         if (level == 2) SystemBase::Create<SecondLevelHintSystem>();

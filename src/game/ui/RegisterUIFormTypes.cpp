@@ -23,6 +23,7 @@
 #include "game/ui/tutorial/ControlHintForm.h"
 #include "game/ui/tutorial/GuideForm.h"
 #include "game/ui/tutorial/WheelScaleToSpeedHintForm.h"
+#include "game/ui/widgets/RegisterWidgetTypes.h"
 #include "game/ui/widgets/ToggleButton.h"
 #include "platform/assets/ComponentRegistry.h"
 
@@ -32,6 +33,7 @@ void RegisterUIFormTypes() {
     using R = platform::ComponentRegistry;
     R::Register<UICameraRegister>("UICameraRegister");
     R::Register<ToggleButton>("ToggleButton");
+    RegisterWidgetTypes();
     R::Register<ControlForm>("ControlForm");
     R::Register<RaceForm>("RaceForm");
     R::Register<DemoWelcomeForm>("DemoWelcomeForm");

@@ -1,21 +1,87 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "game/ui/GameUIFormLogic.h"
+#include "game/ui/widgets/BurstItemAnimator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/Vector3.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace platform {
+class GameEventArgs;
+}
 
 namespace game {
 
-// The coin and diamond counters, the one place a reward is paid. This version credits a reward at once, with
-// no flight.
+// The coin and diamond counters with the settings button, and the one place a reward is paid: a burst of icons
+// flies from where the reward was won to the counters, and the reward is credited when they land.
 class CoinForm final : public GameUIFormLogicWithId<CoinForm> {
 public:
-    static void Describe(platform::FieldSet<CoinForm>& f) { f.Base<GameUIFormLogic>(); }
+    static void Describe(platform::FieldSet<CoinForm>& f) {
+        f.Base<GameUIFormLogic>()
+            .Field("coinCountText", &CoinForm::coinCountText)
+            .Field("diamondCountText", &CoinForm::diamondCountText)
+            .Field("settingButton", &CoinForm::settingButton)
+            .Field("scaleDownWhenCoinCountChanged", &CoinForm::scaleDownWhenCoinCountChanged)
+            .Field("scaleDurationWhenCoinCountChanged", &CoinForm::scaleDurationWhenCoinCountChanged)
+            .Field("burstCoinTemplate", &CoinForm::burstCoinTemplate)
+            .Field("burstDiamondTemplate", &CoinForm::burstDiamondTemplate)
+            .Field("burstCoinEndPoint", &CoinForm::burstCoinEndPoint)
+            .Field("burstDiamondEndPoint", &CoinForm::burstDiamondEndPoint)
+            .Field("burstCoinCount", &CoinForm::burstCoinCount)
+            .Field("burstCoinAnimTime", &CoinForm::burstCoinAnimTime)
+            .Field("burstCoinSpawnInterval", &CoinForm::burstCoinSpawnInterval)
+            .Field("burstCoinStartSpawnRange", &CoinForm::burstCoinStartSpawnRange)
+            .Field("burstCoinStartControlPointRange", &CoinForm::burstCoinStartControlPointRange)
+            .Field("burstCoinEndRange", &CoinForm::burstCoinEndRange)
+            .Field("burstCoinEndControlPointRange", &CoinForm::burstCoinEndControlPointRange);
+    }
 
-    // Credits the coins and diamonds, then calls `onComplete` (may be null).
+    // Flies the coins and the diamonds from `burstPoint` (a world position) to their counters, credits each when
+    // its icons have landed, then calls `onComplete` (may be null). Nothing to pay completes at once. The form
+    // must be open.
     void BurstCoinAndDiamondAnimation(int coinCount, int diamondCount, platform::Vector3 burstPoint,
                                       std::function<void()> onComplete);
+
+    platform::Text* CoinCountText() const { return coinCountText; }
+    platform::Text* DiamondCountText() const { return diamondCountText; }
+    platform::Button* SettingButton() const { return settingButton; }
+    BurstItemAnimator* CoinAnimator() const { return burstCoinAnimator.get(); }
+    BurstItemAnimator* DiamondAnimator() const { return burstDiamondAnimator.get(); }
+
+    void OnInit(void* userData) override;
+    void OnOpen(const std::any& userData) override;
+    void OnClose(bool isShutdown, void* userData) override;
+    void OnDestroy() override;
+
+    void OnCoinCountChanged(void* sender, const platform::GameEventArgs& e);
+    void OnDiamondCountChanged(void* sender, const platform::GameEventArgs& e);
+
+private:
+    void PunchCounter(platform::Text* text, int count);
+
+    platform::Text* coinCountText = nullptr;
+    platform::Text* diamondCountText = nullptr;
+    platform::Button* settingButton = nullptr;
+    float scaleDownWhenCoinCountChanged = 0.5f;
+    float scaleDurationWhenCoinCountChanged = 0.4f;
+    platform::GameObject* burstCoinTemplate = nullptr;
+    platform::GameObject* burstDiamondTemplate = nullptr;
+    platform::Transform* burstCoinEndPoint = nullptr;
+    platform::Transform* burstDiamondEndPoint = nullptr;
+    int burstCoinCount = 10;
+    float burstCoinAnimTime = 0.7f;
+    float burstCoinSpawnInterval = 0.05f;
+    float burstCoinStartSpawnRange = 1.0f;
+    float burstCoinStartControlPointRange = 2.0f;
+    float burstCoinEndRange = 1.0f;
+    float burstCoinEndControlPointRange = 2.0f;
+    std::unique_ptr<BurstItemAnimator> burstCoinAnimator;
+    std::unique_ptr<BurstItemAnimator> burstDiamondAnimator;
 };
 
 }  // namespace game

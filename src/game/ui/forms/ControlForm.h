@@ -1,13 +1,39 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "game/ui/GameUIFormLogic.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/PointerEventData.h"
 
 namespace game {
 
-// The touch pad over the race. For now only the form itself: it opens and closes and has no content of its own.
+// The touch pad under the whole race: the one source of the player's touch and drag input. Each pointer event
+// on the pad goes out as a queued game event with the form as sender.
 class ControlForm final : public GameUIFormLogicWithId<ControlForm> {
 public:
-    static void Describe(platform::FieldSet<ControlForm>& f) { f.Base<GameUIFormLogic>(); }
+    static void Describe(platform::FieldSet<ControlForm>& f) {
+        f.Base<GameUIFormLogic>().Field("touchPadGameObject", &ControlForm::touchPadGameObject);
+    }
+
+    platform::GameObject* TouchPadGameObject() const { return touchPadGameObject; }
+
+    void OnInit(void* userData) override;
+
+private:
+    // The events are delivered later in the frame, when the event system's own record of the pointer may have
+    // moved on (several moves in one frame): each event carries a copy of the data as it was when it fired.
+    platform::PointerEventData* Snapshot(platform::BaseEventData& eventData);
+
+    platform::GameObject* touchPadGameObject = nullptr;
+
+    struct PointerSnapshot {
+        std::unique_ptr<platform::PointerEventData> data;
+        std::int64_t frame = 0;
+    };
+    std::vector<PointerSnapshot> snapshots;
 };
 
 }  // namespace game

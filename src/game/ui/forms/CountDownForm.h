@@ -1,13 +1,36 @@
 #pragma once
 
 #include "game/ui/GameUIFormLogic.h"
+#include "platform/engine/Routine.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace game {
 
-// The count-down before a race starts. For now only the form itself: it opens and closes and has no content of its own.
+// The count-down before a race starts: 3, 2, 1 (a tick each), then "GO!"; it closes itself when done.
 class CountDownForm final : public GameUIFormLogicWithId<CountDownForm> {
 public:
-    static void Describe(platform::FieldSet<CountDownForm>& f) { f.Base<GameUIFormLogic>(); }
+    static void Describe(platform::FieldSet<CountDownForm>& f) {
+        f.Base<GameUIFormLogic>()
+            .Field("countDownText", &CountDownForm::countDownText)
+            .Field("startCountDownNumber", &CountDownForm::startCountDownNumber)
+            .Field("countDownInterval", &CountDownForm::countDownInterval);
+    }
+
+    // How long the numbers take; the race starts after this much game time.
+    float CountDownSeconds() const { return countDownInterval * static_cast<float>(startCountDownNumber); }
+    platform::Text* CountDownText() const { return countDownText; }
+
+    void OnInit(void* userData) override;
+    void OnOpen(const std::any& userData) override;
+
+private:
+    platform::Routine CountDownCoroutine();
+
+    platform::Text* countDownText = nullptr;
+    int startCountDownNumber = 3;
+    float countDownInterval = 1.0f;
+    platform::RectTransform* countDownTextTransform = nullptr;
 };
 
 }  // namespace game

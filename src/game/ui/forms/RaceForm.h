@@ -1,13 +1,45 @@
 #pragma once
 
+#include <vector>
+
 #include "game/ui/GameUIFormLogic.h"
+#include "game/ui/widgets/MoveInAndOutPanel.h"
+#include "game/ui/widgets/SwipeHint.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace game {
 
-// The in-race display. For now only the form itself: it opens and closes and has no content of its own.
+// The in-race display: level title, restart button, swipe hint, and as its widgets the race progress bar and
+// the time-attack timer.
 class RaceForm final : public GameUIFormLogicWithId<RaceForm> {
 public:
-    static void Describe(platform::FieldSet<RaceForm>& f) { f.Base<GameUIFormLogic>(); }
+    static void Describe(platform::FieldSet<RaceForm>& f) {
+        f.Base<GameUIFormLogic>()
+            .Field("movementPanels", &RaceForm::movementPanels)
+            .Field("swipeHint", &RaceForm::swipeHint)
+            .Field("levelText", &RaceForm::levelText)
+            .Field("restartButton", &RaceForm::restartButton);
+    }
+
+    // The swipe hint widget, or null when the form has none.
+    game::SwipeHint* SwipeHint() const { return swipeHint; }
+    platform::Button* RestartButton() const { return restartButton; }
+    platform::Text* LevelText() const { return levelText; }
+    const std::vector<MoveInAndOutPanel*>& MovementPanels() const { return movementPanels; }
+    // Shows the restart button, except on levels 1 and 2.
+    void TryShowRestartButton();
+
+    void OnInit(void* userData) override;
+    void OnOpen(const std::any& userData) override;
+
+private:
+    void RefreshLevelText();
+
+    std::vector<MoveInAndOutPanel*> movementPanels;
+    game::SwipeHint* swipeHint = nullptr;
+    platform::Text* levelText = nullptr;
+    platform::Button* restartButton = nullptr;
 };
 
 }  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/assets/FieldSet.h"
+#include "platform/ui/Graphic.h"
+
+namespace game {
+
+// A graphic that draws nothing but still takes pointer hits: an invisible tap (or touch) catcher.
+class EmptyButton final : public platform::Graphic {
+public:
+    static void Describe(platform::FieldSet<EmptyButton>& f) { f.Base<platform::Graphic>(); }
+
+protected:
+    void OnPopulateMesh(platform::VertexHelper& vh) override;
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#include "game/ui/widgets/MultiClickInvoker.h"
+
+#include "platform/engine/Time.h"
+
+namespace game {
+
+void MultiClickInvoker::OnPointerClick(platform::PointerEventData&) {
+    HandleClick(platform::Time::UnscaledTime());
+}
+
+void MultiClickInvoker::HandleClick(double time) {
+    if (clickCount == 0) {
+        clickCount = 1;
+    } else if (time - lastClickTime <= validClickInterval) {
+        if (++clickCount >= validClickTimes) {
+            clickCount = 0;
+            onClick.Invoke();
+        }
+    } else {
+        clickCount = 0;
+    }
+    lastClickTime = time;
+}
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/ui/StaticUIElement.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/RectTransform.h"
+
+namespace platform {
+class GameEventArgs;
+}
+
+namespace game {
+
+// A hand swiping up and down on the race display until the first touch on the pad. On the first level it also
+// drives the car: the hand's height goes out as a simulated drag every frame.
+class SwipeHint final : public StaticUIElement {
+public:
+    static void Describe(platform::FieldSet<SwipeHint>& f) {
+        f.Base<StaticUIElement>()
+            .Field("contentRootGameObject", &SwipeHint::contentRootGameObject)
+            .Field("sweepOnceDuration", &SwipeHint::sweepOnceDuration)
+            .Field("topPoint", &SwipeHint::topPoint)
+            .Field("bottomPoint", &SwipeHint::bottomPoint)
+            .Field("handRoot", &SwipeHint::handRoot);
+    }
+
+    void EnableSimulatePlayerInput() { simulatePlayerInput = true; }
+    bool IsSimulatingPlayerInput() const { return simulatePlayerInput; }
+    platform::GameObject* ContentRootGameObject() const { return contentRootGameObject; }
+    platform::RectTransform* HandRoot() const { return handRoot; }
+    platform::RectTransform* CurrentMoveTarget() const { return currentMoveTarget; }
+
+    void OnInit(void* userData) override;
+    void OnOpen(const std::any& userData) override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+    void OnClose() override;
+
+    void OnPlayerTouchDown(void* sender, const platform::GameEventArgs& e);
+
+private:
+    platform::GameObject* contentRootGameObject = nullptr;
+    float sweepOnceDuration = 1.0f;
+    platform::RectTransform* topPoint = nullptr;
+    platform::RectTransform* bottomPoint = nullptr;
+    platform::RectTransform* handRoot = nullptr;
+    float distance = 0.0f;
+    float moveSpeed = 0.0f;
+    platform::RectTransform* currentMoveTarget = nullptr;
+    bool simulatePlayerInput = false;
+    bool subscribed = false;
+};
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/assets/FieldSet.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Color.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+
+// Greys a group of images (grey material) and texts (the luma of the colour each had when the object awoke).
+class UIGrayHandler final : public platform::Behaviour {
+public:
+    static void Describe(platform::FieldSet<UIGrayHandler>& f) {
+        f.Field("images", &UIGrayHandler::images).Field("labelTexts", &UIGrayHandler::labelTexts);
+    }
+
+    void SetGray(bool isGray);
+    const std::vector<platform::Image*>& Images() const { return images; }
+    const std::vector<platform::Text*>& LabelTexts() const { return labelTexts; }
+
+    void Awake() override;
+
+private:
+    std::vector<platform::Image*> images;
+    std::vector<platform::Text*> labelTexts;
+    std::vector<platform::Color> originTextColors;
+};
+
+}  // namespace game
