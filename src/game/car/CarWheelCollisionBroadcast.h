@@ -1,12 +1,14 @@
 #pragma once
 
-#include <unordered_set>
+#include <vector>
 
 #include "game/car/CarComponent.h"
+#include "game/car/WheelPosition.h"
 
 namespace platform {
 class Collider;
-}
+class WheelCollider;
+}  // namespace platform
 
 namespace game {
 
@@ -17,7 +19,10 @@ public:
     void OnEntityUpdate(float elapseSeconds, float realElapseSeconds) override;
 
 private:
-    std::unordered_set<platform::Collider*> detectedColliders;
+    void Broadcast(const std::vector<platform::WheelCollider*>& wheels, WheelPosition position);
+
+    // The colliders told this frame (four wheels at most).
+    std::vector<platform::Collider*> detectedColliders;
 };
 
 }  // namespace game
