@@ -2,9 +2,9 @@
 """Writes assets-src/Table/Level.csv, UpgradePrice.csv and Boost.csv.
 
 The level table follows fixed rules (see assets-src/README.md): loops of five levels, the fifth a finale, a time
-attack on every level ending in 8, courses that grow by one normal segment every three loops and draw harder
-segments as the game goes on. The segment picks use a fixed seed, so the output only changes when the rules do.
-The files are committed; the build never runs this script.
+attack on every level ending in 8, courses that grow by one normal segment every five loops (from about 30 s of
+driving at race speed to about 50 s) and draw harder segments as the game goes on. The segment picks use a fixed
+seed, so the output only changes when the rules do. The files are committed; the build never runs this script.
 
   python3 tools/content/generate_tables.py          # rewrite the three CSV files
   python3 tools/content/generate_tables.py --check  # print the economy summary only
@@ -33,6 +33,12 @@ BONUS_STEP = 5               # GameSetting.scoreIncreaseWithEachBonusLevel
 TYPICAL_PLATFORM = 4         # index of the platform a decent jump lands on
 UPGRADE_STEPS = 40
 BOOST_ROWS = 31              # ids 0..30 in Boost.csv
+# A course lasts 30 to 60 s at race speed: 25 m/s, the top speed at the wheel size every car starts with (half
+# way between 30 m/s on the smallest wheels and 20 m/s on the largest). From the start point to the finish line a
+# course is 32 m of start piece, 100 m per normal segment and 30 m of finish piece.
+FIRST_SEGMENT_COUNT = 7      # 762 m, 30.5 s
+LAST_SEGMENT_COUNT = 12      # 1262 m, 50.5 s (the whole course, finish platforms included, 1446 m or 57.8 s)
+TUTORIAL_SEGMENTS = [11, 12, 13, 11, 12, 13, 11]
 
 
 def loop_position(level):
@@ -53,7 +59,8 @@ def base_coins(level):
 
 def segment_count(level):
     loop = (level - 1) // 5
-    count = min(2 + loop // 3, 9)
+    # The base count stops one short of the longest, which only a fourth level or a finale reaches.
+    count = min(FIRST_SEGMENT_COUNT + loop // 5, LAST_SEGMENT_COUNT - 1)
     if loop_position(level) == 4 or is_finale(level):
         count += 1
     return count
@@ -61,7 +68,7 @@ def segment_count(level):
 
 def pick_segments(level, rng):
     if level == 1:
-        return [11, 12]      # the swipe tutorial: open road, then nitrogen tanks
+        return list(TUTORIAL_SEGMENTS)  # the swipe tutorial: open road, nitrogen tanks and glass walls only
     tiers = [ids for start, ids in SEGMENT_TIERS if level >= start]
     open_ids = [sid for ids in tiers for sid in ids]
     newest = tiers[-1]
