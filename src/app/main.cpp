@@ -5,6 +5,8 @@
 #include <iostream>
 #include <string>
 
+#include "app/autoplay/AutoplayFinger.h"
+#include "app/autoplay/RaceLog.h"
 #include "game/core/GameHost.h"
 #include "game/data/GameDataSystem.h"
 #include "game/race/start/RaceStartHandleSystem.h"
@@ -38,8 +40,12 @@ int main(int argc, char** argv) {
     std::string assetsDir;
     double epoch = 1.7e9;
     app.add_flag("--headless", headless, "Run without a window (the default where no display exists)");
-    auto* framesOption = app.add_option("--frames", frames, "Stop after N frames (default 1800 headless; 0: no limit)")
-                             ->check(CLI::NonNegativeNumber);
+    long long levels = 0;
+    auto* framesOption =
+        app.add_option("--frames", frames, "Stop after N frames (0: no limit)")->check(CLI::NonNegativeNumber);
+    auto* levelsOption = app.add_option("--levels", levels,
+                                        "Autoplay N races, then stop (headless default: 5 when --frames is not given)")
+                             ->check(CLI::PositiveNumber);
     app.add_option("--seed", seed, "Seed of the game's random generator");
     app.add_option("--data-dir", dataDir, "Persistent-data directory (default $XDG_DATA_HOME/rollout)");
     app.add_option("--assets", assetsDir, "Asset store root")->check(CLI::ExistingDirectory);
@@ -52,8 +58,9 @@ int main(int argc, char** argv) {
         headless = true;
     }
 
-    // No race can be played to its end yet, so a headless run without a limit would never stop.
-    if (headless && framesOption->count() == 0) frames = 1800;
+    // Headless with no limit at all, the autoplay finger plays one loop of five levels.
+    if (headless && framesOption->count() == 0 && levelsOption->count() == 0) levels = 5;
+    const bool autoplay = levels > 0;
 
     namespace fs = std::filesystem;
     if (dataDir.empty()) dataDir = DefaultDataDir();
@@ -96,16 +103,27 @@ int main(int argc, char** argv) {
     try {
         game::GameHost host(options);
         host.SetProcedureListener([](const std::string& name) { std::cout << "procedure " << name << std::endl; });
+        app::AutoplayFinger finger;
+        app::RaceLog raceLog;
         bool levelWaiting = false;
         for (long long i = 0; frames == 0 || i < frames; ++i) {
             host.RunFrame();
+            if (!fatal.empty()) break;
             // A level is ready when its start handler waits for the first touch.
             const bool waiting = game::RaceStartHandleSystem::Get() != nullptr;
             if (waiting && !levelWaiting)
                 std::cout << "level " << game::GameDataSystem::Get()->Level() << " loaded" << std::endl;
             levelWaiting = waiting;
-            if (!fatal.empty()) break;
+            if (!autoplay) continue;
+            if (auto race = raceLog.Update()) std::cout << race->Line() << std::endl;
+            if (static_cast<long long>(raceLog.Races().size()) >= levels) break;
+            if (raceLog.Stalled()) {
+                fatal = "no race progress for 300 s of game time";
+                break;
+            }
+            finger.Update();
         }
+        if (autoplay && fatal.empty()) std::cout << raceLog.SummaryLine() << std::endl;
         if (fatal.empty()) host.Quit();
     } catch (const std::exception& e) {
         if (fatal.empty()) fatal = e.what();

@@ -1,0 +1,167 @@
+#include "app/autoplay/AutoplayFinger.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/car/CarEntity.h"
+#include "game/car/CarWheelSizeControl.h"
+#include "game/course/road/AiBehaviourPointWorld.h"
+#include "game/data/settings/GameSetting.h"
+#include "game/data/settings/SettingUtility.h"
+#include "game/race/GameUtility.h"
+#include "game/race/RaceRoadSystem.h"
+#include "game/race/evaluation/RaceEvaluationSystemBase.h"
+#include "game/race/inrace/InRaceBaseSystem.h"
+#include "game/race/start/RaceStartHandleSystem.h"
+#include "game/ui/UIUtility.h"
+#include "game/ui/evaluation/FinaleRaceEvaluationForm.h"
+#include "game/ui/evaluation/NormalRaceEvaluationForm.h"
+#include "game/ui/evaluation/TimeAttackRaceEvaluationForm.h"
+#include "game/ui/forms/AppScoreForm.h"
+#include "game/ui/forms/ControlForm.h"
+#include "game/ui/forms/VipRewardForm.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIRaycaster.h"
+
+namespace app {
+
+namespace {
+
+using game::UIUtility;
+
+// Frames between two taps: the time a person takes to read a form and reach a button.
+constexpr int kTapCooldownFrames = 30;
+// How far ahead of the car the driver reads the road, in seconds at the car's speed.
+constexpr float kLookAheadSeconds = 0.35f;
+// Open road when no mark says otherwise: small wheels are the fast ones.
+constexpr float kOpenRoadWheelScale = 0.1f;
+
+std::optional<platform::Rect> VisibleRect(const platform::GameObject* target) {
+    if (!target) return std::nullopt;
+    for (const auto& t : platform::UIRaycaster::VisibleTargets()) {
+        if (t.gameObject == target && t.hitAtCenter && t.interactable) return t.screenRect;
+    }
+    return std::nullopt;
+}
+
+bool Tap(const platform::GameObject* target) {
+    std::optional<platform::Rect> rect = VisibleRect(target);
+    if (!rect) return false;
+    platform::EventSystem::InjectPointerDown(7, rect->center());
+    platform::EventSystem::InjectPointerUp(7, rect->center());
+    return true;
+}
+
+template <class Form>
+Form* OpenForm() {
+    return UIUtility::IsFormOpened(Form::UniqueId()) ? UIUtility::GetForm<Form>(Form::UniqueId()) : nullptr;
+}
+
+const platform::GameObject* ObjectOf(const platform::Component* c) {
+    return c ? c->gameObject() : nullptr;
+}
+
+game::CarWheelSizeControl* WheelSizeOf(game::CarEntity* car) {
+    return car ? dynamic_cast<game::CarWheelSizeControl*>(car->GetComponent(game::CarWheelSizeControl::UniqueId()))
+               : nullptr;
+}
+
+}  // namespace
+
+void AutoplayFinger::Update() {
+    if (cooldownFrames > 0) --cooldownFrames;
+    const bool racing = game::InRaceBaseSystem::Get() != nullptr && game::RaceEvaluationSystemBase::Get() == nullptr;
+    if (racing) {
+        Steer();
+        return;
+    }
+    Lift();
+    if (cooldownFrames > 0) return;
+    if (TapDecisionButtons() || TapTouchPadToStart()) cooldownFrames = kTapCooldownFrames;
+}
+
+bool AutoplayFinger::TapDecisionButtons() {
+    if (auto* vip = OpenForm<game::VipRewardForm>()) return Tap(ObjectOf(vip->CollectButton()));
+    if (auto* rating = OpenForm<game::AppScoreForm>()) return Tap(ObjectOf(rating->CancelText()));
+    if (auto* result = OpenForm<game::NormalRaceEvaluationForm>()) return Tap(ObjectOf(result->TakeButton()));
+    if (auto* result = OpenForm<game::FinaleRaceEvaluationForm>()) return Tap(ObjectOf(result->TakeButton()));
+    if (auto* result = OpenForm<game::TimeAttackRaceEvaluationForm>()) return Tap(ObjectOf(result->TakeButton()));
+    return false;
+}
+
+bool AutoplayFinger::TapTouchPadToStart() {
+    if (!game::RaceStartHandleSystem::Get()) return false;
+    auto* pad = OpenForm<game::ControlForm>();
+    return pad && Tap(pad->TouchPadGameObject());
+}
+
+float AutoplayFinger::WantedWheelScale(const game::CarEntity& car) const {
+    const game::RaceRoadSystem* road = game::RaceRoadSystem::Get();
+    if (!road) return kOpenRoadWheelScale;
+    // The driver reads the road as far ahead as the car will go in a moment.
+    platform::Vector3 position = car.transform()->Position();
+    const float speed = car.Rigidbody() ? std::max(0.0f, car.Rigidbody()->Velocity().z) : 0.0f;
+    position.z += speed * kLookAheadSeconds;
+    const game::AiBehaviourPointWorld* mark = road->GetActiveAiBehaviourPoint(position);
+    if (!mark) return kOpenRoadWheelScale;
+    const auto& best = mark->bestWheelScaleRange;
+    return 0.5f * (best.min + best.max);
+}
+
+void AutoplayFinger::Steer() {
+    game::CarEntity* car = game::GameUtility::GetCurrentPlayerCar();
+    game::CarWheelSizeControl* wheels = WheelSizeOf(car);
+    auto* pad = OpenForm<game::ControlForm>();
+    std::optional<platform::Rect> padRect = pad ? VisibleRect(pad->TouchPadGameObject()) : std::nullopt;
+    if (!car || !wheels || !padRect) {
+        Lift();
+        return;
+    }
+    targetWheelScale = WantedWheelScale(*car);
+
+    if (!pressing) {
+        // Down in the middle of the pad, then a short sideways slide to start dragging without sizing.
+        fingerPosition = padRect->center();
+        pressX = fingerPosition.x;
+        platform::EventSystem::InjectPointerDown(kPointer, fingerPosition);
+        pressing = true;
+        dragging = false;
+        return;
+    }
+    if (!dragging) {
+        const float threshold = platform::EventSystem::Current()
+                                    ? static_cast<float>(platform::EventSystem::Current()->PixelDragThreshold())
+                                    : 10.0f;
+        fingerPosition.x = pressX + threshold + 2.0f;
+        platform::EventSystem::InjectPointerMove(kPointer, fingerPosition);
+        dragging = true;
+        return;
+    }
+
+    // The pad turns the finger's speed into a change of size: screen heights per second, times the drag speed,
+    // over the drag span. Slide just enough this frame to reach the wanted size.
+    const game::Setting::GameSetting* setting = game::Utility::SettingUtility::GameSetting();
+    const float span = setting->DragScreenHeightRatio() * static_cast<float>(platform::Screen::Height());
+    const float dt = static_cast<float>(platform::Time::UnscaledDeltaTime());
+    const float error = targetWheelScale - wheels->CurrentWheelScaleNormalize();
+    if (std::fabs(error) < 0.02f || span <= 0.0f || setting->ScreenDragSpeed() <= 0.0f || dt <= 0.0f) return;
+    const float dy = error * span * dt / setting->ScreenDragSpeed();
+    fingerPosition.y = std::clamp(fingerPosition.y + dy, padRect->yMin() + 1.0f, padRect->yMax() - 1.0f);
+    platform::EventSystem::InjectPointerMove(kPointer, fingerPosition);
+}
+
+void AutoplayFinger::Lift() {
+    if (!pressing) return;
+    platform::EventSystem::InjectPointerUp(kPointer, fingerPosition);
+    pressing = false;
+    dragging = false;
+}
+
+}  // namespace app

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/engine/Vector2.h"
+
+namespace game {
+class CarEntity;
+}
+
+namespace app {
+
+// Plays the game through the touch screen as a person would, from what a person can see: the open forms and
+// their controls, the car on the course and the road ahead. One call per frame, after the frame has run.
+//
+// - A form that asks for a decision gets its obvious tap (collect the daily reward, take the race reward, not
+//   now to the rating).
+// - A level waiting for the first touch gets a tap on the touch pad.
+// - During the race one finger stays on the pad and slides up and down to give the wheels the size the road
+//   ahead needs: small on open road, big for ramps, gaps, water and mud, growing quickly from small to big (a
+//   jump) where the road asks for one.
+class AutoplayFinger {
+public:
+    void Update();
+
+    // The wheel size the finger wants now, 0..1 (diagnostics, tests).
+    float TargetWheelScale() const { return targetWheelScale; }
+
+private:
+    bool TapDecisionButtons();
+    bool TapTouchPadToStart();
+    void Steer();
+    void Lift();
+    float WantedWheelScale(const game::CarEntity& car) const;
+
+    static constexpr int kPointer = 0;
+
+    int cooldownFrames = 0;  // a person needs a moment between taps
+    bool pressing = false;   // the steering finger is on the pad
+    bool dragging = false;   // and has moved far enough to drag
+    platform::Vector2 fingerPosition;
+    float pressX = 0.0f;
+    float targetWheelScale = 0.0f;
+};
+
+}  // namespace app

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What one race paid and how it ended, as the race log prints it.
+struct RaceRecord {
+    int level = 0;
+    std::string type;    // normal, finale, timeattack
+    std::string result;  // win, lose
+    int place = 0;
+    int coins = 0;
+    int diamonds = 0;
+    float seconds = 0.0f;
+
+    std::string Line() const;
+};
+
+// Watches the running game frame by frame and writes down each race when its evaluation has finished; also the
+// watchdog: a game that makes no race progress for `stallSeconds` of game time has hung.
+class RaceLog {
+public:
+    explicit RaceLog(double stallSeconds = 300.0) : stallSeconds(stallSeconds) {}
+
+    // Call once per frame after the frame has run. Returns the race that finished in this frame, if any.
+    std::optional<RaceRecord> Update();
+
+    const std::vector<RaceRecord>& Races() const { return races; }
+    bool Stalled() const { return stalled; }
+    // The summary line: races run, the level now and what the player holds.
+    std::string SummaryLine() const;
+
+private:
+    void NoteProgress(double now);
+
+    double stallSeconds;
+    std::vector<RaceRecord> races;
+
+    // The race under way, from the start of the in-race system to the end of its evaluation.
+    bool inRace = false;
+    bool evaluating = false;
+    RaceRecord current;
+    int coinsAtStart = 0;
+    int diamondsAtStart = 0;
+    float remainedSecondsAtEnd = 0.0f;
+
+    // Progress seen by the watchdog.
+    double lastProgressTime = 0.0;
+    float lastPlayerZ = 0.0f;
+    bool levelWaiting = false;
+    bool stalled = false;
+};
+
+}  // namespace app
