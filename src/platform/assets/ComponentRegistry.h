@@ -28,6 +28,8 @@ public:
         std::function<std::unique_ptr<Component>()> create;
         std::function<void(Component&, const nlohmann::json&, FieldReader&)> read;
         std::function<bool(const Component*)> isInstance;
+        // Copies the serialized fields of one instance onto another (see ObjectCloner).
+        std::function<void(Component&, const Component&, const CloneMap&)> copy;
     };
 
     template <class T>
@@ -37,7 +39,10 @@ public:
                  [](Component& c, const nlohmann::json& fields, FieldReader& r) {
                      FieldSet<T>::Instance().Read(static_cast<T&>(c), fields, r);
                  },
-                 [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }});
+                 [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; },
+                 [](Component& dst, const Component& src, const CloneMap& map) {
+                     FieldSet<T>::Instance().Copy(static_cast<T&>(dst), static_cast<const T&>(src), map);
+                 }});
     }
 
     // The registered type of that name, or null.

@@ -166,19 +166,58 @@ void ReadField(M& out, const nlohmann::json& j, FieldReader& r) {
     }
 }
 
+// Where the objects of a copied tree went: a reference to an original inside the tree becomes one to its copy.
+class CloneMap {
+public:
+    virtual ~CloneMap() = default;
+    // The copy of `original`, or null when it lies outside the copied tree.
+    virtual Object* Find(const Object* original) const = 0;
+};
+
+// Copies a serialized field from `src` to `dst`, pointing references into a copied tree at the copies.
+template <class M>
+void CopyField(M& dst, const M& src, const CloneMap& map) {
+    if constexpr (detail::IsStdVector<M>::value) {
+        dst.clear();
+        dst.resize(src.size());
+        for (std::size_t i = 0; i < src.size(); ++i)
+            CopyField(dst[i], src[i], map);
+    } else if constexpr (std::is_pointer_v<M>) {
+        using U = std::remove_cv_t<std::remove_pointer_t<M>>;
+        Object* copy = src ? map.Find(static_cast<const Object*>(src)) : nullptr;
+        dst = copy ? dynamic_cast<U*>(copy) : src;
+    } else if constexpr (detail::IsObjectRef<M>::value) {
+        using U = typename detail::IsObjectRef<M>::Target;
+        U* original = src.Get();
+        Object* copy = original ? map.Find(static_cast<const Object*>(original)) : nullptr;
+        dst = ObjectRef<U>(copy ? dynamic_cast<U*>(copy) : original);
+    } else if constexpr (detail::Describable<M> && !std::is_arithmetic_v<M> && !std::is_enum_v<M>) {
+        dst = src;
+        FieldSet<M>::Instance().Copy(dst, src, map);
+    } else {
+        dst = src;
+    }
+}
+
 template <class T>
 class FieldSet {
 public:
     using Reader = std::function<void(T&, const nlohmann::json&, FieldReader&)>;
+    using Copier = std::function<void(T&, const T&, const CloneMap&)>;
     struct Entry {
         std::string name;
         Reader read;
+        Copier copy;
     };
 
     template <class M, class C>
     requires std::is_base_of_v<C, T> FieldSet& Field(std::string name, M C::*member) {
-        entries.push_back({std::move(name), [member](T& object, const nlohmann::json& j, FieldReader& r) {
+        entries.push_back({std::move(name),
+                           [member](T& object, const nlohmann::json& j, FieldReader& r) {
                                ReadField(static_cast<C&>(object).*member, j, r);
+                           },
+                           [member](T& dst, const T& src, const CloneMap& map) {
+                               CopyField(static_cast<C&>(dst).*member, static_cast<const C&>(src).*member, map);
                            }});
         return *this;
     }
@@ -187,10 +226,20 @@ public:
     template <class B>
     requires std::is_base_of_v<B, T> FieldSet& Base() {
         for (const auto& e : FieldSet<B>::Instance().Entries())
-            entries.push_back({e.name, [read = e.read](T& object, const nlohmann::json& j, FieldReader& r) {
+            entries.push_back({e.name,
+                               [read = e.read](T& object, const nlohmann::json& j, FieldReader& r) {
                                    read(static_cast<B&>(object), j, r);
+                               },
+                               [copy = e.copy](T& dst, const T& src, const CloneMap& map) {
+                                   copy(static_cast<B&>(dst), static_cast<const B&>(src), map);
                                }});
         return *this;
+    }
+
+    // Copies every declared field from `src` to `dst`.
+    void Copy(T& dst, const T& src, const CloneMap& map) const {
+        for (const Entry& e : entries)
+            e.copy(dst, src, map);
     }
 
     // Reads a "fields" object; a field the file leaves out keeps its value, an unknown one is an error.

@@ -34,6 +34,11 @@ protected:
     // Called when the component leaves its object for good (object destroyed or component destroyed).
     virtual void OnDetached() {}
 
+public:
+    // Called on a copy of `original` once its serialized fields are copied, before it wakes: state beside the
+    // fields that a copy must share (see ObjectCloner).
+    virtual void OnCopiedFrom(const Component& /*original*/) {}
+
 private:
     GameObject* owner = nullptr;
 };

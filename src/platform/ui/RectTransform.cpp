@@ -47,6 +47,11 @@ void RectTransform::Awake() {
     ApplyPending();
 }
 
+void RectTransform::OnCopiedFrom(const Component& original) {
+    if (const auto* rect = dynamic_cast<const RectTransform*>(&original))
+        pendingAnchoredPosition = rect->pendingAnchoredPosition;
+}
+
 Vector2 RectTransform::AnchoredPosition() const {
     ApplyPending();
     const Vector3 local = transform()->LocalPosition();

@@ -62,6 +62,8 @@ public:
     RectTransform* ParentRectTransform() const;
 
     void Awake() override;
+    // A copy sits where the original sits, or takes its template position on waking as the original would.
+    void OnCopiedFrom(const Component& original) override;
 
 private:
     // Where the pivot sits, in the parent's local space, at anchored position zero.

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "game/core/utility/SimpleObjectPool.h"
 #include "platform/engine/Object.h"
@@ -45,8 +46,16 @@ private:
                                          float burstInterval, std::function<void()> onComplete,
                                          std::function<void()> onEachItemMoveComplete);
 
+    // A copy of the template; the reference tests false once the form (and with it the copy) is destroyed.
+    struct Item {
+        platform::ObjectRef<platform::GameObject> object;
+    };
+
+    Item* NewItem();
+
     platform::ObjectRef<platform::GameObject> itemTemplate;
-    std::unique_ptr<SimpleObjectPool<platform::GameObject>> itemPool;
+    std::vector<std::unique_ptr<Item>> items;
+    std::unique_ptr<SimpleObjectPool<Item>> itemPool;
     platform::Routine cor;
     std::function<void()> onAnimationComplete;
     bool isAnimationComplete = true;
