@@ -1,16 +1,49 @@
 #pragma once
 
 #include "game/core/systems/SystemBase.h"
+#include "game/race/inrace/RaceType.h"
+#include "platform/engine/Object.h"
+#include "platform/tasks/Task.h"
 
 namespace game {
 
 class CarEntity;
 
-// Stand-in until the in-race systems land: the family base of the race that is running.
+// The race that is running, one at a time (normal, finale or time attack share one id): created when the
+// count-down ends, it releases the cars and gives them their driving components, times the race, decides each
+// frame by its rules whether the race is over, and then runs the end flow of its type.
 class InRaceBaseSystem : public SystemWithId<InRaceBaseSystem> {
 public:
-    CarEntity* WinningCarInThisRace() const { return nullptr; }
-    float CurrentRaceTimer() const { return 0.0f; }
+    void OnUpdate(float deltaTime) override;
+    // Starts the race, inside the creation.
+    void OnEnable() override;
+
+    virtual RaceType ThisRaceType() const = 0;
+
+    // Game seconds since the race started; it stops in the frame the end of the race was detected.
+    float CurrentRaceTimer() const { return currentRaceTimer; }
+    // The first car over the finish line, null until then (and always on a time attack).
+    CarEntity* WinningCarInThisRace() const { return winningCarInThisRace.Get(); }
+
+    // The driving components every racing car gets at the start, in their attach order.
+    static void AddCarCommonComponents(CarEntity* car);
+    // After the evaluation: with a lent car, asks whether the player buys it; true when the game goes to the
+    // garage for it.
+    static platform::Task<bool> CheckWillPurchaseTryCarAsync();
+
+protected:
+    void RaceStartProcess();
+    virtual bool CheckIsRaceComplete() = 0;
+    // Fire and forget, started once when the race is over. Overrides keep the system alive in their frame.
+    virtual platform::Task<> OnRaceCompleteAsync();
+    // The end flow's last step; nothing when a restart has removed the system already.
+    void RemoveSelfIfAvailable();
+
+    platform::ObjectRef<CarEntity> winningCarInThisRace;
+
+private:
+    float currentRaceTimer = 0.0f;
+    bool isRaceComplete = false;
 };
 
 }  // namespace game

@@ -1,13 +1,53 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "game/ui/GameUIFormLogic.h"
+
+namespace platform {
+class Button;
+class Text;
+}  // namespace platform
 
 namespace game {
 
-// The result of a finale race. For now only the form itself: it opens and closes and has no content of its own.
+class CarEntity;
+
+// The result of a finale: the player's place, its diamonds and one button that takes them. The diamonds fly to
+// the counters and are credited there; only then does the form report back. Its opener closes it.
+// (No finishing table and no ad multiplier yet.)
 class FinaleRaceEvaluationForm final : public GameUIFormLogicWithId<FinaleRaceEvaluationForm> {
 public:
-    static void Describe(platform::FieldSet<FinaleRaceEvaluationForm>& f) { f.Base<GameUIFormLogic>(); }
+    class OpenParameter {
+    public:
+        using OnComplete = std::function<void(bool adWatched, int finalDiamondRewardCount)>;
+        std::vector<CarEntity*> carsInRank;  // finishing order, at most four
+        OnComplete onComplete;
+    };
+
+    static void Describe(platform::FieldSet<FinaleRaceEvaluationForm>& f) {
+        f.Base<GameUIFormLogic>()
+            .Field("placeText", &FinaleRaceEvaluationForm::placeText)
+            .Field("takeButton", &FinaleRaceEvaluationForm::takeButton)
+            .Field("takeText", &FinaleRaceEvaluationForm::takeText);
+    }
+
+    void OnInit(void* userData) override;
+    void OnOpen(const std::any& userData) override;
+
+    platform::Button* TakeButton() const { return takeButton; }
+    int PlayerDiamondRewardCount() const { return playerDiamondRewardCount; }
+
+private:
+    void OnTakeClicked();
+
+    platform::Text* placeText = nullptr;
+    platform::Button* takeButton = nullptr;
+    platform::Text* takeText = nullptr;
+    std::optional<OpenParameter> openParameter;
+    int playerDiamondRewardCount = 0;
 };
 
 }  // namespace game

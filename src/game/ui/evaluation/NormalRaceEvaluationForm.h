@@ -1,13 +1,54 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "game/ui/GameUIFormLogic.h"
+
+namespace platform {
+class Button;
+class Text;
+}  // namespace platform
 
 namespace game {
 
-// The result of a normal race. For now only the form itself: it opens and closes and has no content of its own.
+// The result of a normal race: the title, the coins won and one button that takes them. The coins fly to the
+// counters and are credited there; only then does the form report back. Its opener closes it.
+// (No lucky wheel yet: the reward is always taken as it is, without an ad.)
 class NormalRaceEvaluationForm final : public GameUIFormLogicWithId<NormalRaceEvaluationForm> {
 public:
-    static void Describe(platform::FieldSet<NormalRaceEvaluationForm>& f) { f.Base<GameUIFormLogic>(); }
+    using OnComplete = std::function<void(bool isRewardAdWatched, int luckyWheelMultiplier)>;
+
+    class OpenParameter {
+    public:
+        int gainCoinCount = 0;
+        bool isWin = false;
+        OnComplete onComplete;
+    };
+
+    static void Describe(platform::FieldSet<NormalRaceEvaluationForm>& f) {
+        f.Base<GameUIFormLogic>()
+            .Field("titleText", &NormalRaceEvaluationForm::titleText)
+            .Field("gainCoinText", &NormalRaceEvaluationForm::gainCoinText)
+            .Field("takeButton", &NormalRaceEvaluationForm::takeButton)
+            .Field("takeText", &NormalRaceEvaluationForm::takeText);
+    }
+
+    void OnInit(void* userData) override;
+    void OnOpen(const std::any& userData) override;
+
+    platform::Button* TakeButton() const { return takeButton; }
+    platform::Text* TitleText() const { return titleText; }
+    platform::Text* GainCoinText() const { return gainCoinText; }
+
+private:
+    void OnTakeClicked();
+
+    platform::Text* titleText = nullptr;
+    platform::Text* gainCoinText = nullptr;
+    platform::Button* takeButton = nullptr;
+    platform::Text* takeText = nullptr;
+    std::optional<OpenParameter> openParameter;
 };
 
 }  // namespace game

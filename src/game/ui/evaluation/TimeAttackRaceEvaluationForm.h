@@ -1,13 +1,52 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "game/ui/GameUIFormLogic.h"
+
+namespace platform {
+class Button;
+class Text;
+}  // namespace platform
 
 namespace game {
 
-// The result of a time-attack race. For now only the form itself: it opens and closes and has no content of its own.
+// The result of a time attack: the title, the diamonds won and one button that takes them. The diamonds fly to
+// the counters and are credited there; only then does the form report back. Its opener closes it.
+// (No lucky wheel yet: the reward is always taken as it is, without an ad.)
 class TimeAttackRaceEvaluationForm final : public GameUIFormLogicWithId<TimeAttackRaceEvaluationForm> {
 public:
-    static void Describe(platform::FieldSet<TimeAttackRaceEvaluationForm>& f) { f.Base<GameUIFormLogic>(); }
+    using OnComplete = std::function<void(bool isRewardAdWatched, int luckyWheelMultiplier)>;
+
+    class OpenParameter {
+    public:
+        int gainDiamondCount = 0;
+        bool isWin = false;
+        OnComplete onComplete;
+    };
+
+    static void Describe(platform::FieldSet<TimeAttackRaceEvaluationForm>& f) {
+        f.Base<GameUIFormLogic>()
+            .Field("titleText", &TimeAttackRaceEvaluationForm::titleText)
+            .Field("gainDiamondText", &TimeAttackRaceEvaluationForm::gainDiamondText)
+            .Field("takeButton", &TimeAttackRaceEvaluationForm::takeButton)
+            .Field("takeText", &TimeAttackRaceEvaluationForm::takeText);
+    }
+
+    void OnInit(void* userData) override;
+    void OnOpen(const std::any& userData) override;
+
+    platform::Button* TakeButton() const { return takeButton; }
+
+private:
+    void OnTakeClicked();
+
+    platform::Text* titleText = nullptr;
+    platform::Text* gainDiamondText = nullptr;
+    platform::Button* takeButton = nullptr;
+    platform::Text* takeText = nullptr;
+    std::optional<OpenParameter> openParameter;
 };
 
 }  // namespace game

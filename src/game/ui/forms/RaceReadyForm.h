@@ -9,6 +9,9 @@ namespace game {
 class RaceReadyForm final : public GameUIFormLogicWithId<RaceReadyForm> {
 public:
     static void Describe(platform::FieldSet<RaceReadyForm>& f) { f.Base<GameUIFormLogic>(); }
+
+    // Stand-in until the ready screen lands: closes at once, without the panels sliding out.
+    void CloseAnimation() { CloseSelf(); }
 };
 
 }  // namespace game

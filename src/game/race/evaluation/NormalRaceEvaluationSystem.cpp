@@ -1,0 +1,252 @@
+#include "game/race/evaluation/NormalRaceEvaluationSystem.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/car/CarBrake.h"
+#include "game/car/CarEngine.h"
+#include "game/car/CarEntity.h"
+#include "game/car/CarInputBase.h"
+#include "game/car/CarJumpCounter.h"
+#include "game/core/Framework.h"
+#include "game/core/events/OnCarLandScorePlatformEventArgs.h"
+#include "game/core/systems/QualitySystem.h"
+#include "game/core/utility/SoundUtility.h"
+#include "game/course/finish/FinishRoadScorePlatform.h"
+#include "game/data/GameDataSystem.h"
+#include "game/data/settings/AdvertisementSetting.h"
+#include "game/data/settings/AiSetting.h"
+#include "game/data/settings/GameSetting.h"
+#include "game/data/settings/SettingUtility.h"
+#include "game/data/tables/LevelTable.h"
+#include "game/race/CarsRaceProgressSystem.h"
+#include "game/race/GameUtility.h"
+#include "game/race/RaceCarSystem.h"
+#include "game/race/inrace/InRaceBaseSystem.h"
+#include "game/services/ads/AdvertisementSystem.h"
+#include "game/services/analytics/RaceCompleteStatusName.h"
+#include "game/services/analytics/RaceLoseRewardTypeName.h"
+#include "game/services/analytics/RaceTypeReportName.h"
+#include "game/services/analytics/RaceWinningRewardTypeName.h"
+#include "game/services/analytics/ReportEventSystem.h"
+#include "game/ui/UIUtility.h"
+#include "game/ui/evaluation/NormalRaceEvaluationForm.h"
+#include "game/ui/forms/CoinForm.h"
+#include "game/ui/forms/ControlForm.h"
+#include "game/ui/forms/FailForm.h"
+#include "game/ui/forms/RaceForm.h"
+#include "game/ui/tutorial/SecondLevelHintSystem.h"
+#include "game/ui/tutorial/WheelScaleToSpeedHintForm.h"
+#include "platform/framework/EventComponent.h"
+#include "platform/tasks/Waits.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kWinSoundId = 5;
+
+// The race's measures for the reports, taken when the evaluation starts.
+struct RaceFacts {
+    int level = 0;
+    platform::ObjectRef<CarEntity> playerCar;
+    int carId = -1;
+    float maxAiPreferDistance = 0.0f;
+    float raceTime = 0.0f;
+};
+
+RaceFacts CollectRaceFacts() {
+    RaceFacts facts;
+    facts.level = GameDataSystem::Get()->Level();
+    if (RaceCarSystem* cars = RaceCarSystem::Get()) {
+        facts.playerCar = cars->PlayerCarEntity();
+        facts.maxAiPreferDistance = cars->GetAiMaxPreferDistanceZToPlayer();
+    }
+    if (CarEntity* car = facts.playerCar.Get()) facts.carId = car->CarId();
+    if (InRaceBaseSystem* race = InRaceBaseSystem::Get()) facts.raceTime = race->CurrentRaceTimer();
+    return facts;
+}
+
+int StopRecordAverageFrameRate() {
+    QualitySystem* quality = QualitySystem::Get();
+    return quality ? quality->StopRecordAverageFrameRate() : 0;
+}
+
+int JumpCount(CarEntity* car) {
+    auto* counter = car ? dynamic_cast<CarJumpCounter*>(car->GetComponent(CarJumpCounter::UniqueId())) : nullptr;
+    return counter ? counter->JumpCount() : 0;
+}
+
+// No more driving: input and engine off, brakes on.
+void StopCar(CarEntity* car) {
+    car->RemoveComponent(CarInputBase::UniqueId());
+    car->RemoveComponent(CarEngine::UniqueId());
+    car->AddComponent(std::make_shared<CarBrake>());
+}
+
+// What the result form reported back.
+struct FormResult {
+    bool complete = false;
+    bool isRewardAdWatched = false;
+    int luckyWheelMultiplier = 1;
+};
+
+NormalRaceEvaluationForm::OpenParameter FormParameter(int gainCoinCount, bool isWin,
+                                                      const std::shared_ptr<FormResult>& result) {
+    NormalRaceEvaluationForm::OpenParameter parameter;
+    parameter.gainCoinCount = gainCoinCount;
+    parameter.isWin = isWin;
+    parameter.onComplete = [result](bool isRewardAdWatched, int luckyWheelMultiplier) {
+        result->complete = true;
+        result->isRewardAdWatched = isRewardAdWatched;
+        result->luckyWheelMultiplier = luckyWheelMultiplier;
+    };
+    return parameter;
+}
+
+// Hears the player's car come to rest on a score platform.
+struct LandingListener {
+    CarEntity* playerCar = nullptr;
+    bool landed = false;
+    int coinCount = 0;
+    void OnCarLandScorePlatform(void*, const platform::GameEventArgs& e) {
+        const auto* landing = OnCarLandScorePlatformEventArgs::From(e);
+        if (!landing || landing->Car() != playerCar) return;
+        landed = true;
+        coinCount = landing->LandPlatform() ? landing->LandPlatform()->Score() : 0;
+    }
+};
+
+bool InterstitialAllowed(int level) {
+    const auto* setting = Utility::SettingUtility::AdvertisementSetting();
+    AdvertisementSystem* ads = AdvertisementSystem::Get();
+    return setting && ads && level >= setting->InterstitialAdCanPlayMinLevel() && ads->CanShowInterstitial();
+}
+
+platform::Task<> ShowInterstitialAsync(int level) {
+    if (ReportEventSystem* report = ReportEventSystem::Get()) report->ReportInterstitialAdPlay(level);
+    co_await AdvertisementSystem::Get()->ShowInterstitialAsync();
+}
+
+// The counters may still be up from the level's load when the first touch came before they finished opening.
+platform::Task<> OpenCoinFormAsync() {
+    co_await UIUtility::OpenFormOrWaitingFormOpen(CoinForm::UniqueId());
+}
+
+}  // namespace
+
+platform::Task<> NormalRaceEvaluationSystem::EvaluationAsync() {
+    auto self = SharedThis(this);
+    CarEntity* player = GameUtility::GetCurrentPlayerCar();
+    if (player && firstPlaceCar.Get() == player) {
+        SoundUtility::PlaySound(kWinSoundId);
+        co_await WinningEvaluationAsync();
+    } else {
+        co_await LoseEvaluationAsync();
+    }
+}
+
+platform::Task<> NormalRaceEvaluationSystem::WinningEvaluationAsync() {
+    auto self = SharedThis(this);
+    GameDataSystem* data = GameDataSystem::Get();
+    const RaceFacts facts = CollectRaceFacts();
+    data->IncreaseTotalPlayedCount();
+    CarsRaceProgressSystem* progress = CarsRaceProgressSystem::Get();
+    const float maxAiProgress = progress ? progress->GetMaxAiProgressInRace() : 0.0f;
+    const int frameRate = StopRecordAverageFrameRate();
+    ReportEventSystem* report = ReportEventSystem::Get();
+    if (report)
+        report->ReportRaceWinning(facts.level, facts.carId, facts.maxAiPreferDistance, maxAiProgress, frameRate,
+                                  facts.raceTime);
+    if (RaceCarSystem* cars = RaceCarSystem::Get())
+        for (CarEntity* ai : cars->AllAiCars())
+            StopCar(ai);
+
+    LandingListener landing{facts.playerCar.Get()};
+    const auto handler = platform::EventHandler::Bind<&LandingListener::OnCarLandScorePlatform>(&landing);
+    platform::EventComponent* events = Framework::EventComponent();
+    events->Subscribe(OnCarLandScorePlatformEventArgs::UniqueId(), handler);
+    auto landed = [&landing] { return landing.landed; };
+    co_await platform::WaitUntil(landed);
+    events->Unsubscribe(OnCarLandScorePlatformEventArgs::UniqueId(), handler);
+    UIUtility::CloseForm(RaceForm::UniqueId());
+    UIUtility::CloseForm(ControlForm::UniqueId());
+
+    auto result = std::make_shared<FormResult>();
+    co_await OpenCoinFormAsync();
+    auto opening =
+        UIUtility::OpenFormAsync(NormalRaceEvaluationForm::UniqueId(), FormParameter(landing.coinCount, true, result));
+    co_await opening;
+    auto formComplete = [result] { return result->complete; };
+    co_await platform::WaitUntil(formComplete);
+
+    if (report)
+        report->ReportEvaluationComplete(
+            RaceTypeReportName::NormalRace, facts.level, facts.carId, facts.maxAiPreferDistance, maxAiProgress, 1.0f,
+            frameRate, facts.raceTime, JumpCount(facts.playerCar.Get()), RaceCompleteStatusName::Winning,
+            std::string(result->isRewardAdWatched ? RaceWinningRewardTypeName::LuckyWheelReward
+                                                  : RaceWinningRewardTypeName::NoReward),
+            result->luckyWheelMultiplier, std::nullopt, landing.coinCount * result->luckyWheelMultiplier, 0);
+    data->IncreaseRaceLevel();
+    data->ResetAiDistanceZToPlayerAdjustValue();
+    co_await platform::Delay(1.0);
+    UIUtility::CloseForm(NormalRaceEvaluationForm::UniqueId());
+    UIUtility::CloseForm(CoinForm::UniqueId());
+    if (!result->isRewardAdWatched && InterstitialAllowed(facts.level)) co_await ShowInterstitialAsync(facts.level);
+    CompleteEvaluation();
+}
+
+platform::Task<> NormalRaceEvaluationSystem::LoseEvaluationAsync() {
+    auto self = SharedThis(this);
+    GameDataSystem* data = GameDataSystem::Get();
+    const RaceFacts facts = CollectRaceFacts();
+    SystemEntry::RemoveSystem(SecondLevelHintSystem::StaticId());
+    UIUtility::CloseForm(WheelScaleToSpeedHintForm::UniqueId());
+    data->IncreaseTotalPlayedCount();
+    const int frameRate = StopRecordAverageFrameRate();
+    float playerProgress = 0.0f;
+    float playerFinishProgress = 0.0f;
+    if (CarsRaceProgressSystem* progress = CarsRaceProgressSystem::Get())
+        progress->GetPlayerProgress(playerProgress, playerFinishProgress);
+    ReportEventSystem* report = ReportEventSystem::Get();
+    if (report)
+        report->ReportRaceLose(facts.level, facts.carId, facts.maxAiPreferDistance, playerProgress, frameRate,
+                               facts.raceTime);
+
+    co_await platform::Delay(Utility::SettingUtility::GameSetting()->FailCarBrakeDelaySeconds());
+    // The winner drives on.
+    if (RaceCarSystem* cars = RaceCarSystem::Get())
+        for (CarEntity* ai : cars->AllAiCars())
+            if (ai != firstPlaceCar.Get()) StopCar(ai);
+    UIUtility::CloseForm(RaceForm::UniqueId());
+    UIUtility::CloseForm(ControlForm::UniqueId());
+    co_await OpenCoinFormAsync();
+
+    auto result = std::make_shared<FormResult>();
+    const int failCoins = Table::LevelTable::GetValueOrThrErr(facts.level).FailCoinReward;
+    auto opening =
+        UIUtility::OpenFormAsync(NormalRaceEvaluationForm::UniqueId(), FormParameter(failCoins, false, result));
+    co_await opening;
+    auto formComplete = [result] { return result->complete; };
+    co_await platform::WaitUntil(formComplete);
+    co_await platform::Delay(1.0);
+
+    if (report)
+        report->ReportEvaluationComplete(
+            RaceTypeReportName::NormalRace, facts.level, facts.carId, facts.maxAiPreferDistance, 1.0f, playerProgress,
+            frameRate, facts.raceTime, JumpCount(facts.playerCar.Get()), RaceCompleteStatusName::Lose, std::nullopt, 1,
+            std::string(result->isRewardAdWatched ? RaceLoseRewardTypeName::LuckyWheelReward
+                                                  : RaceLoseRewardTypeName::NoThanksReward),
+            failCoins * result->luckyWheelMultiplier, 0);
+    data->IncreaseAiDistanceZToPlayerAdjustValue(
+        Utility::SettingUtility::AiSetting()->AIDistanceZToPlayerChangeWhenRaceLose());
+    UIUtility::CloseForm(FailForm::UniqueId());
+    // Right after a rewarded ad the ad system's cool-down decides.
+    if (InterstitialAllowed(facts.level)) co_await ShowInterstitialAsync(facts.level);
+    UIUtility::CloseForm(NormalRaceEvaluationForm::UniqueId());
+    UIUtility::CloseForm(CoinForm::UniqueId());
+    CompleteEvaluation();
+}
+
+}  // namespace game

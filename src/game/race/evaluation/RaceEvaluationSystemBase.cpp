@@ -1,0 +1,42 @@
+#include "game/race/evaluation/RaceEvaluationSystemBase.h"
+
+#include <utility>
+
+#include "game/car/CarEntity.h"
+#include "game/ui/UIUtility.h"
+#include "game/ui/forms/RaceForm.h"
+#include "platform/engine/GameObject.h"
+#include "platform/tasks/CompletionSource.h"
+#include "platform/ui/Button.h"
+
+namespace game {
+
+void RaceEvaluationSystemBase::Construct(CarEntity* firstPlaceCar) {
+    this->firstPlaceCar = firstPlaceCar;
+}
+
+void RaceEvaluationSystemBase::StartEvaluation(std::function<void()> onComplete) {
+    onEvaluationComplete = std::move(onComplete);
+    // No restart once the result is being decided.
+    if (auto* raceForm = UIUtility::GetForm<RaceForm>(RaceForm::UniqueId()))
+        if (platform::Button* restart = raceForm->RestartButton()) restart->gameObject()->SetActive(false);
+    EvaluationAsync().Forget();
+}
+
+platform::Task<> RaceEvaluationSystemBase::StartEvaluationAsync() {
+    platform::CompletionSource<> completion;
+    StartEvaluation([completion] { completion.TrySetResult(); });
+    return completion.Task();
+}
+
+platform::Task<> RaceEvaluationSystemBase::EvaluationAsync() {
+    co_return;
+}
+
+void RaceEvaluationSystemBase::CompleteEvaluation() {
+    // By id it would remove another evaluation once a restart has removed this one.
+    if (Available()) RemoveSelf();
+    if (onEvaluationComplete) onEvaluationComplete();
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+#include "game/core/systems/SystemBase.h"
+#include "platform/engine/Object.h"
+#include "platform/tasks/Task.h"
+
+namespace game {
+
+class CarEntity;
+
+// The end of one race (one at a time: normal, finale and time attack share one id): stops the cars, waits for
+// the player's result, pays it through the result form, reports it and moves the player's progress on; then
+// it removes itself and calls its completion.
+class RaceEvaluationSystemBase : public SystemWithId<RaceEvaluationSystemBase> {
+public:
+    void Construct(CarEntity* firstPlaceCar);
+
+    // Hides the restart button of the race display and starts the evaluation without waiting for it.
+    void StartEvaluation(std::function<void()> onComplete);
+    // Completes when the evaluation calls its completion, with the system already removed.
+    platform::Task<> StartEvaluationAsync();
+
+    CarEntity* FirstPlaceCar() const { return firstPlaceCar.Get(); }
+
+protected:
+    virtual platform::Task<> EvaluationAsync();
+    // The last step of every evaluation: remove the system, then tell the race.
+    void CompleteEvaluation();
+
+    std::function<void()> onEvaluationComplete;
+    platform::ObjectRef<CarEntity> firstPlaceCar;
+};
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#include "game/race/inrace/InNormalRaceSystem.h"
+
+#include <memory>
+
+#include "game/car/CarEntity.h"
+#include "game/car/CarFinishRoadCameraDetector.h"
+#include "game/core/Framework.h"
+#include "game/core/events/OnCarReachFinishLineEventArgs.h"
+#include "game/race/GameUtility.h"
+#include "game/race/RaceMainSystem.h"
+#include "game/race/evaluation/NormalRaceEvaluationSystem.h"
+#include "platform/framework/EventComponent.h"
+
+namespace game {
+
+using platform::EventHandler;
+
+void InNormalRaceSystem::OnEnable() {
+    InRaceBaseSystem::OnEnable();
+    if (platform::EventComponent* events = Framework::EventComponent())
+        events->Subscribe(OnCarReachFinishLineEventArgs::UniqueId(),
+                          EventHandler::Bind<&InNormalRaceSystem::OnCarReachFinishLine>(this));
+}
+
+void InNormalRaceSystem::OnDisable() {
+    InRaceBaseSystem::OnDisable();
+    if (platform::EventComponent* events = Framework::EventComponent())
+        events->Unsubscribe(OnCarReachFinishLineEventArgs::UniqueId(),
+                            EventHandler::Bind<&InNormalRaceSystem::OnCarReachFinishLine>(this));
+}
+
+void InNormalRaceSystem::OnCarReachFinishLine(void*, const platform::GameEventArgs& e) {
+    const auto* reached = OnCarReachFinishLineEventArgs::From(e);
+    if (!reached || winningCarInThisRace) return;
+    winningCarInThisRace = reached->Car();
+}
+
+platform::Task<> InNormalRaceSystem::OnRaceCompleteAsync() {
+    auto self = SharedThis(this);
+    CarEntity* winner = winningCarInThisRace.Get();
+    CarEntity* player = GameUtility::GetCurrentPlayerCar();
+    const bool isWin = winner && winner == player;
+    if (isWin) player->AddComponent(std::make_shared<CarFinishRoadCameraDetector>());
+    auto evaluation = SystemBase::Create<NormalRaceEvaluationSystem>(winner);
+    co_await evaluation->StartEvaluationAsync();
+    if (co_await CheckWillPurchaseTryCarAsync()) {
+        RemoveSelfIfAvailable();
+        co_return;
+    }
+    if (RaceMainSystem* main = RaceMainSystem::Get()) {
+        if (isWin)
+            main->LoadNextLevelAsync();
+        else
+            main->ReloadCurrentRaceAsync().Forget();
+    }
+    RemoveSelfIfAvailable();
+}
+
+}  // namespace game
