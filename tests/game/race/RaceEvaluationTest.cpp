@@ -14,7 +14,9 @@
 #include "game/data/tables/LevelTable.h"
 #include "game/race/GameUtility.h"
 #include "game/race/RaceFlowSession.h"
+#include "game/race/evaluation/FinaleRaceEvaluationSystem.h"
 #include "game/race/evaluation/NormalRaceEvaluationSystem.h"
+#include "game/race/inrace/InFinaleRaceSystem.h"
 #include "game/services/analytics/RaceCompleteStatusName.h"
 #include "game/services/analytics/RaceLoseRewardTypeName.h"
 #include "game/services/analytics/RaceTypeReportName.h"
@@ -154,6 +156,32 @@ TEST(RaceEvaluationTest, TheRestartButtonReportsTheAbandonedRaceAndReloadsTheLev
     EXPECT_EQ(race.Data().Level(), kLevel);
     EXPECT_EQ(InRaceBaseSystem::Get(), nullptr);
     EXPECT_EQ(Reported(ReportEventName::RaceRestart).size(), 1u);
+    EXPECT_EQ(platform::UnobservedErrorCount(), 0);
+}
+
+TEST(RaceEvaluationTest, AFinaleWaitsForThePlayerToCrossAndThenMovesOnWhateverThePlace) {
+    constexpr int kFinale = 5;
+    RaceFlowSession race("race-finale", SaveAtLevel(kFinale));
+    ASSERT_TRUE(race.StartRace());
+    std::weak_ptr<SystemBase> firstRace = InFinaleRaceSystem::Get()->shared_from_this();
+    CrossFinishLine(RaceCarSystem::Get()->AllAiCars()[0]);
+    race.Frames(60);
+    EXPECT_EQ(FinaleRaceEvaluationSystem::Get(), nullptr) << "the player has not crossed yet";
+    EXPECT_NE(InFinaleRaceSystem::Get()->WinningCarInThisRace(), nullptr);
+
+    // Restarted while trailing: the race and its wait for the player go.
+    GameUtility::RestartCurrentRaceAsync();
+    ASSERT_TRUE(race.RunUntil(LevelReady));
+    race.Frames(2);
+    EXPECT_TRUE(firstRace.expired());
+
+    ASSERT_TRUE(race.StartRace());
+    CrossFinishLine(RaceCarSystem::Get()->AllAiCars()[1]);
+    race.Frames(30);
+    CrossFinishLine(PlayerCar());
+    ASSERT_TRUE(race.RunUntil([] { return race_flow_test::LevelReady(); }));
+    EXPECT_EQ(race.Data().Level(), kFinale + 1) << "second place moves on too";
+    EXPECT_FLOAT_EQ(race.Data().AiDistanceZToPlayerAdjustValue(), 0.0f);
     EXPECT_EQ(platform::UnobservedErrorCount(), 0);
 }
 

@@ -114,6 +114,23 @@ TEST(RaceStartTest, TheTimeAttackClockIsSetAtTheStartWaitAndRunsFromTheRaceStart
     EXPECT_EQ(platform::UnobservedErrorCount(), 0);
 }
 
+TEST(RaceStartTest, ALevelLoadOverALeftOverClockGivesTheLevelAFreshOne) {
+    // A time attack at a finale place ends through the finale, which keeps the clock; the next load must not
+    // meet it.
+    RaceFlowSession race("race-start-clock-left-over", SaveAtLevel(kTimeAttackLevel));
+    ASSERT_TRUE(race.RunUntil(LevelReady));
+    TimeAttackRaceWatchSystem* leftOver = TimeAttackRaceWatchSystem::Get();
+    auto keep = leftOver->shared_from_this();
+    leftOver->CalculateLevelTime();
+    TimeAttackRaceWatchSystem::CheckIsTimeAttackLevel();
+    race.Frames(2);
+    TimeAttackRaceWatchSystem* clock = TimeAttackRaceWatchSystem::Get();
+    ASSERT_NE(clock, nullptr);
+    EXPECT_NE(clock, leftOver);
+    EXPECT_EQ(clock->RemainedSeconds(), 0.0f);
+    EXPECT_FALSE(leftOver->Available());
+}
+
 TEST(RaceStartTest, ATimeAttackHearsOnlyThePlayerAndOnlyInTime) {
     RaceFlowSession race("race-start-intruder", SaveAtLevel(kTimeAttackLevel));
     ASSERT_TRUE(race.StartRace());
