@@ -5,11 +5,8 @@
 #include <vector>
 
 #include "game/ui/GameUIFormLogic.h"
-
-namespace platform {
-class Button;
-class Text;
-}  // namespace platform
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace game {
 

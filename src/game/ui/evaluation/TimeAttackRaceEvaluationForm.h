@@ -4,11 +4,8 @@
 #include <optional>
 
 #include "game/ui/GameUIFormLogic.h"
-
-namespace platform {
-class Button;
-class Text;
-}  // namespace platform
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace game {
 
