@@ -5,6 +5,7 @@
 #include "game/core/cameras/GameMainCamera.h"
 #include "game/core/utility/ResourceUtility.h"
 #include "game/ui/forms/BlackForm.h"
+#include "game/ui/widgets/PropagateEventTrigger.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -103,6 +104,14 @@ void UIUtility::AddEventListener(platform::GameObject* targetUiObject, platform:
     if (!targetUiObject) return;
     auto* trigger = targetUiObject->GetComponent<platform::EventTrigger>();
     if (!trigger) trigger = targetUiObject->AddComponent<platform::EventTrigger>();
+    trigger->AddEntry(eventType, std::move(callback));
+}
+
+void UIUtility::AddPropagateEventListener(platform::GameObject* targetUiObject, platform::EventTriggerType eventType,
+                                          EventCallback callback) {
+    if (!targetUiObject) return;
+    auto* trigger = targetUiObject->GetComponent<PropagateEventTrigger>();
+    if (!trigger) trigger = targetUiObject->AddComponent<PropagateEventTrigger>();
     trigger->AddEntry(eventType, std::move(callback));
 }
 

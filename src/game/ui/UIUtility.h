@@ -74,6 +74,10 @@ public:
     // Adds one new entry of that kind to the object's event trigger (added when missing), every call.
     static void AddEventListener(platform::GameObject* targetUiObject, platform::EventTriggerType eventType,
                                  EventCallback callback);
+    // The same on the object's propagating trigger (added when missing), which passes the kinds it has no entry
+    // for on to its parent.
+    static void AddPropagateEventListener(platform::GameObject* targetUiObject, platform::EventTriggerType eventType,
+                                          EventCallback callback);
     static void RemoveAllEventListener(platform::GameObject* targetUiObject);
 
     // Loads "Shader/UIGray.mat" and keeps it for the run.
