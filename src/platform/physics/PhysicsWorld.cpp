@@ -727,6 +727,12 @@ void PhysicsWorld::Step(float dt) {
     bt->world.stepSimulation(dt, 0, dt);
     WriteBack();
     syncedWriteCounter = Transform::WriteCounter();
+    // Contact as of the new poses: game code before the next step reads where the wheels stand now, not where
+    // they stood before this step (a landing would otherwise be seen a step late, after two suspension pushes).
+    castingWheels = true;
+    for (std::size_t i = 0; i < wheels.size(); ++i)
+        wheels[i]->Cast();
+    castingWheels = false;
     for (std::size_t i = 0; i < wheels.size(); ++i)
         wheels[i]->AfterStep(dt);
     PlaceFollowers();

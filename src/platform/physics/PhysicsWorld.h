@@ -27,7 +27,8 @@ class WheelCollider;
 
 // The one physics world of a running game, made by the Engine. Each fixed step: moved transforms are synced in
 // (before the behaviours' FixedUpdate and again after it), then wheel colliders, buffered forces and velocity
-// changes, one Bullet step of the fixed delta, poses written back, then collision and trigger callbacks.
+// changes, one Bullet step of the fixed delta, poses written back, wheel contact taken again at the new poses,
+// then collision and trigger callbacks.
 class PhysicsWorld {
 public:
     explicit PhysicsWorld(PlayerLoop* loop = nullptr);
