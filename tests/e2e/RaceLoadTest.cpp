@@ -185,9 +185,10 @@ TEST(RaceLoadTest, ReloadsReusePooledEntitiesAndForms) {
     };
     decltype(counts()) afterFirstReload;
     for (int i = 0; i < 20; ++i) {
-        // What a race does before it asks for a reload: the first touch closes the ready screen and the
-        // counters, the end of the race closes the touch pad.
+        // What a lost race does before it asks for a reload: the first touch closes the ready screen and the
+        // counters, the evaluation closes the touch pad and ends the level-2 hints.
         RaceStartHandleSystem::Get()->RemoveSelf();
+        if (SecondLevelHintSystem* hints = SecondLevelHintSystem::Get()) hints->RemoveSelf();
         UIUtility::CloseForm(RaceReadyForm::UniqueId());
         UIUtility::CloseForm(CoinForm::UniqueId());
         UIUtility::CloseForm(ControlForm::UniqueId());

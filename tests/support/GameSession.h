@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -20,7 +22,8 @@ namespace test_support {
 
 // A fresh data directory for one test, optionally holding a save file.
 inline std::filesystem::path FreshDataDir(const std::string& name) {
-    auto dir = std::filesystem::path(::testing::TempDir()) / ("rollout-" + name);
+    // The process id keeps two test runs on one machine out of each other's way.
+    auto dir = std::filesystem::path(::testing::TempDir()) / ("rollout-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

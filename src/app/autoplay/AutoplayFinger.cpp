@@ -79,7 +79,7 @@ void AutoplayFinger::Update() {
     if (cooldownFrames > 0) --cooldownFrames;
     const bool racing = game::InRaceBaseSystem::Get() != nullptr && game::RaceEvaluationSystemBase::Get() == nullptr;
     if (racing) {
-        Steer();
+        if (steering) Steer();
         return;
     }
     Lift();
@@ -111,8 +111,10 @@ float AutoplayFinger::WantedWheelScale(const game::CarEntity& car) const {
     position.z += speed * kLookAheadSeconds;
     const game::AiBehaviourPointWorld* mark = road->GetActiveAiBehaviourPoint(position);
     if (!mark) return kOpenRoadWheelScale;
+    // Within the best sizes: on small-wheel road the smaller end is the faster one; on big-wheel road the middle
+    // keeps room both ways for the bumps.
     const auto& best = mark->bestWheelScaleRange;
-    return 0.5f * (best.min + best.max);
+    return best.max <= 0.5f ? best.min + 0.25f * (best.max - best.min) : 0.5f * (best.min + best.max);
 }
 
 void AutoplayFinger::Steer() {
@@ -142,18 +144,24 @@ void AutoplayFinger::Steer() {
         fingerPosition.x = pressX + threshold + 2.0f;
         platform::EventSystem::InjectPointerMove(kPointer, fingerPosition);
         dragging = true;
+        commandedWheelScale = wheels->CurrentWheelScaleNormalize();
         return;
     }
 
     // The pad turns the finger's speed into a change of size: screen heights per second, times the drag speed,
-    // over the drag span. Slide just enough this frame to reach the wanted size.
+    // over the drag span. Slide just enough this frame to reach the wanted size. The wheels show a slide a frame
+    // or two later, so the finger goes by where it has slid to, as a player does, not by what the wheels show yet.
     const game::Setting::GameSetting* setting = game::Utility::SettingUtility::GameSetting();
     const float span = setting->DragScreenHeightRatio() * static_cast<float>(platform::Screen::Height());
     const float dt = static_cast<float>(platform::Time::UnscaledDeltaTime());
-    const float error = targetWheelScale - wheels->CurrentWheelScaleNormalize();
-    if (std::fabs(error) < 0.02f || span <= 0.0f || setting->ScreenDragSpeed() <= 0.0f || dt <= 0.0f) return;
+    if (span <= 0.0f || setting->ScreenDragSpeed() <= 0.0f || dt <= 0.0f) return;
+    const float error = targetWheelScale - commandedWheelScale;
+    if (std::fabs(error) < 0.01f) return;
     const float dy = error * span * dt / setting->ScreenDragSpeed();
-    fingerPosition.y = std::clamp(fingerPosition.y + dy, padRect->yMin() + 1.0f, padRect->yMax() - 1.0f);
+    const float y = std::clamp(fingerPosition.y + dy, padRect->yMin() + 1.0f, padRect->yMax() - 1.0f);
+    commandedWheelScale =
+        std::clamp(commandedWheelScale + setting->ScreenDragSpeed() * ((y - fingerPosition.y) / span) / dt, 0.0f, 1.0f);
+    fingerPosition.y = y;
     platform::EventSystem::InjectPointerMove(kPointer, fingerPosition);
 }
 

@@ -23,6 +23,10 @@ class AutoplayFinger {
 public:
     void Update();
 
+    // Off: the finger starts races and taps the forms but never swipes during a race (a player who lets the car
+    // drive itself).
+    void SetSteering(bool on) { steering = on; }
+
     // The wheel size the finger wants now, 0..1 (diagnostics, tests).
     float TargetWheelScale() const { return targetWheelScale; }
 
@@ -35,12 +39,14 @@ private:
 
     static constexpr int kPointer = 0;
 
+    bool steering = true;
     int cooldownFrames = 0;  // a person needs a moment between taps
     bool pressing = false;   // the steering finger is on the pad
     bool dragging = false;   // and has moved far enough to drag
     platform::Vector2 fingerPosition;
     float pressX = 0.0f;
     float targetWheelScale = 0.0f;
+    float commandedWheelScale = 0.0f;  // the size the finger's slides have asked for so far
 };
 
 }  // namespace app

@@ -7,11 +7,11 @@
 #include "game/data/GameDataSystem.h"
 #include "game/race/CarsRaceProgressSystem.h"
 #include "game/race/GameUtility.h"
-#include "game/race/evaluation/RaceEvaluationSystemBase.h"
 #include "game/race/inrace/InRaceBaseSystem.h"
 #include "game/race/inrace/InTimeAttackRaceSystem.h"
 #include "game/race/inrace/RaceType.h"
 #include "game/race/start/RaceStartHandleSystem.h"
+#include "game/race/start/TimeAttackRaceWatchSystem.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
@@ -42,6 +42,11 @@ int PlayerPlace() {
     return static_cast<int>(ranked.size());
 }
 
+bool PlayerFinished() {
+    const game::CarsRaceProgressSystem* progress = game::CarsRaceProgressSystem::Get();
+    return progress && progress->PlayerCarProgressInfo().Finished();
+}
+
 }  // namespace
 
 std::string RaceRecord::Line() const {
@@ -68,11 +73,12 @@ std::optional<RaceRecord> RaceLog::Update() {
     std::optional<RaceRecord> finished;
     game::GameDataSystem* data = game::GameDataSystem::Get();
     game::InRaceBaseSystem* race = game::InRaceBaseSystem::Get();
-    const bool evaluation = game::RaceEvaluationSystemBase::Get() != nullptr;
 
     if (race && !inRace && data) {
         inRace = true;
-        evaluating = false;
+        raceComplete = false;
+        playerWon = false;
+        lastClock = 0.0f;
         current = RaceRecord{};
         current.level = data->Level();
         current.type = TypeName(race->ThisRaceType());
@@ -80,33 +86,39 @@ std::optional<RaceRecord> RaceLog::Update() {
         diamondsAtStart = data->DiamondCount();
         NoteProgress(now);
     }
-    if (inRace && race) current.seconds = race->CurrentRaceTimer();
-    if (inRace && evaluation && !evaluating) {
-        // The race is over and judged from here on: the place is settled, the pay is still to come.
-        evaluating = true;
-        current.place = PlayerPlace();
-        const game::CarEntity* player = game::GameUtility::GetCurrentPlayerCar();
-        bool win = false;
-        if (auto* timeAttack = dynamic_cast<game::InTimeAttackRaceSystem*>(race))
-            win = timeAttack->IsPlayerReachFinishLineInTime();
-        else if (race)
-            win = player && race->WinningCarInThisRace() == player;
-        current.result = win ? "win" : "lose";
-        NoteProgress(now);
-    }
-    if (inRace && evaluating && !evaluation) {
-        // The evaluation has paid and removed itself.
-        inRace = false;
-        evaluating = false;
-        if (data) {
-            current.coins = data->CoinCount() - coinsAtStart;
-            current.diamonds = data->DiamondCount() - diamondsAtStart;
+    if (inRace && race) {
+        current.seconds = race->CurrentRaceTimer();
+        if (const auto* clock = game::TimeAttackRaceWatchSystem::Get()) lastClock = clock->RemainedSeconds();
+        if (race->IsRaceComplete()) {
+            if (!raceComplete) NoteProgress(now);
+            raceComplete = true;
+            const game::CarEntity* player = game::GameUtility::GetCurrentPlayerCar();
+            if (auto* timeAttack = dynamic_cast<game::InTimeAttackRaceSystem*>(race))
+                playerWon = timeAttack->IsPlayerReachFinishLineInTime();
+            else
+                playerWon = player && race->WinningCarInThisRace() == player;
         }
-        races.push_back(current);
-        finished = current;
+    }
+    if (inRace && !race) {
+        // The in-race system goes when its end flow is through: evaluated, paid, the next load begun. An end flow
+        // can run through within the frame its end was detected (an evaluation that pays nothing); the level
+        // has moved on then. Gone before its end with the level unchanged, it was a restart: not counted.
+        inRace = false;
+        const bool levelMovedOn = data && data->Level() != current.level;
+        if (raceComplete || levelMovedOn) {
+            current.place = PlayerPlace();
+            if (!raceComplete)
+                playerWon = current.type == "timeattack" ? PlayerFinished() && lastClock > 0.0f : current.place == 1;
+            current.result = playerWon ? "win" : "lose";
+            if (data) {
+                current.coins = data->CoinCount() - coinsAtStart;
+                current.diamonds = data->DiamondCount() - diamondsAtStart;
+            }
+            races.push_back(current);
+            finished = current;
+        }
         NoteProgress(now);
     }
-    if (inRace && !race && !evaluation) inRace = false;  // restarted before the end
 
     const bool waiting = game::RaceStartHandleSystem::Get() != nullptr;
     if (waiting && !levelWaiting) NoteProgress(now);

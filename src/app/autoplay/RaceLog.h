@@ -40,13 +40,14 @@ private:
     double stallSeconds;
     std::vector<RaceRecord> races;
 
-    // The race under way, from the start of the in-race system to the end of its evaluation.
+    // The race under way, from the start of the in-race system to the end of its end flow.
     bool inRace = false;
-    bool evaluating = false;
+    bool raceComplete = false;
+    bool playerWon = false;
+    float lastClock = 0.0f;  // the time-attack clock as last seen during the race
     RaceRecord current;
     int coinsAtStart = 0;
     int diamondsAtStart = 0;
-    float remainedSecondsAtEnd = 0.0f;
 
     // Progress seen by the watchdog.
     double lastProgressTime = 0.0;

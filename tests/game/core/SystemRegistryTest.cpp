@@ -146,9 +146,14 @@ TEST_F(SystemRegistryTest, DuplicateIdAtAdmissionIsAnError) {
     int errors = 0;
     auto old = platform::Debug::SetSink(
         [&](platform::LogType t, const std::string&) { errors += t == platform::LogType::Exception; });
+    auto behind = SystemBase::Create<Other>("behind");
+    engine.RunFrame();
     engine.RunFrame();
     platform::Debug::SetSink(old);
-    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(errors, 1) << "reported once, not every frame";
+    EXPECT_EQ(Probe::Get(), first.get());
+    EXPECT_EQ(Other::Get(), behind.get()) << "a refused duplicate must not block the systems queued after it";
+    EXPECT_FALSE(second->Available());
 }
 
 TEST_F(SystemRegistryTest, UpdatesContinueAtTimeScaleZero) {

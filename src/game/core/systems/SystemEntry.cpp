@@ -109,12 +109,18 @@ void SystemEntry::Tick(float deltaTime) {
         slotById.erase(it);
     }
     systemWaitToRemoveList.clear();
-    // Admission may throw on a duplicate id; keep the remaining systems queued for the next pass.
+    // A system whose id is taken is refused and reported once; it leaves the queue so that the systems behind
+    // it are still admitted (kept at the front, it would block every later system for good).
+    std::string refused;
     while (!systemWaitToAddList.empty()) {
         auto s = systemWaitToAddList.front();
-        if (slotById.count(s->ID()))
-            throw std::runtime_error("An item with the same key has already been added. Key: " +
-                                     std::to_string(s->ID()));
+        systemWaitToAddList.erase(systemWaitToAddList.begin());
+        if (slotById.count(s->ID())) {
+            if (refused.empty())
+                refused = "An item with the same key has already been added. Key: " + std::to_string(s->ID());
+            s->available = false;
+            continue;
+        }
         int slot;
         if (!freeSlots.empty()) {
             slot = freeSlots.back();
@@ -125,8 +131,8 @@ void SystemEntry::Tick(float deltaTime) {
             slots.push_back(s);
         }
         slotById.emplace(s->ID(), slot);
-        systemWaitToAddList.erase(systemWaitToAddList.begin());
     }
+    if (!refused.empty()) throw std::runtime_error(refused);
 }
 
 void SystemEntry::OnDisable() {

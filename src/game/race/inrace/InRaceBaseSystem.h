@@ -24,6 +24,8 @@ public:
     float CurrentRaceTimer() const { return currentRaceTimer; }
     // The first car over the finish line, null until then (and always on a time attack).
     CarEntity* WinningCarInThisRace() const { return winningCarInThisRace.Get(); }
+    // Set in the frame the end of the race is detected; the end flow runs from there.
+    bool IsRaceComplete() const { return isRaceComplete; }
 
     // The driving components every racing car gets at the start, in their attach order.
     static void AddCarCommonComponents(CarEntity* car);

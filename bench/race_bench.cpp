@@ -1,0 +1,91 @@
+// Plays one whole level-2 race headless with the autoplay finger, from boot to the end of the evaluation.
+// Reports the wall time from boot to the first race frame, game frames per second of wall time during the
+// race, and heap allocations per race frame after a two-second warm-up.
+#include "AllocationCounter.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/autoplay/AutoplayFinger.h"
+#include "app/autoplay/RaceLog.h"
+#include "game/core/GameHost.h"
+#include "game/data/DeviceIdentifier.h"
+#include "game/data/PersistenceData.h"
+#include "game/data/SaveFile.h"
+#include "game/race/inrace/InRaceBaseSystem.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+std::filesystem::path Level2DataDir(double epoch) {
+    auto dir = std::filesystem::temp_directory_path() / "rollout-race-bench";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    game::PersistenceData data;
+    data.level = 2;
+    data.lastVipRewardCollectUnixTime = epoch - 3600;  // collected an hour ago: no daily reward form
+    std::string id = game::DeviceIdentifier::ForDataDirectory(dir);
+    game::SaveFile(dir, std::vector<std::uint8_t>(id.begin(), id.end())).Save(data);
+    return dir;
+}
+
+}  // namespace
+
+int main() {
+    constexpr int kWarmUpFrames = 120;
+    constexpr int kMaxFrames = 60 * 60 * 5;
+    game::GameHostOptions options;
+    options.dataDir = Level2DataDir(options.epochUnixSeconds).string();
+
+    const Clock::time_point boot = Clock::now();
+    game::GameHost host(options);
+    app::AutoplayFinger finger;
+    app::RaceLog log;
+    int frames = 0;
+    while (!game::InRaceBaseSystem::Get() && frames < kMaxFrames) {
+        host.RunFrame();
+        log.Update();
+        finger.Update();
+        ++frames;
+    }
+    const Clock::time_point firstRaceFrame = Clock::now();
+    if (!game::InRaceBaseSystem::Get()) {
+        std::fprintf(stderr, "race_bench: the race never started\n");
+        return 1;
+    }
+
+    int raceFrames = 0;
+    long long allocationsAtWarmUp = 0;
+    Clock::time_point warm = firstRaceFrame;
+    while (log.Races().empty() && frames < kMaxFrames) {
+        host.RunFrame();
+        log.Update();
+        finger.Update();
+        ++frames;
+        if (++raceFrames == kWarmUpFrames) {
+            allocationsAtWarmUp = bench::allocations.load();
+            warm = Clock::now();
+        }
+    }
+    const Clock::time_point end = Clock::now();
+    if (log.Races().empty()) {
+        std::fprintf(stderr, "race_bench: the race never ended\n");
+        return 1;
+    }
+    const int measured = raceFrames - kWarmUpFrames;
+    std::printf("%s\n", log.Races().front().Line().c_str());
+    std::printf("boot_to_first_race_frame_s=%.3f\n", Seconds(boot, firstRaceFrame));
+    std::printf("race_frames=%d game_frames_per_wall_second=%.0f\n", raceFrames,
+                raceFrames / Seconds(firstRaceFrame, end));
+    std::printf("allocs_per_frame_after_warmup=%.2f (over %d frames, %.3f s)\n",
+                measured > 0 ? static_cast<double>(bench::allocations.load() - allocationsAtWarmUp) / measured : 0.0,
+                measured, Seconds(warm, end));
+    return 0;
+}
