@@ -1,8 +1,9 @@
 // Plays one whole level-2 race headless with the autoplay finger, from boot to the end of the evaluation.
 // Reports the wall time from boot to the first race frame, game frames per second of wall time during the
-// race, and heap allocations per race frame after a two-second warm-up.
+// race, and heap allocations per race frame after a ten-second warm-up.
 #include "AllocationCounter.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -39,7 +40,7 @@ std::filesystem::path Level2DataDir(double epoch) {
 }  // namespace
 
 int main() {
-    constexpr int kWarmUpFrames = 120;
+    constexpr int kWarmUpFrames = 600;  // ten seconds: every kind of effect and sound of the course has been used once
     constexpr int kMaxFrames = 60 * 60 * 5;
     game::GameHostOptions options;
     options.dataDir = Level2DataDir(options.epochUnixSeconds).string();
@@ -61,31 +62,39 @@ int main() {
         return 1;
     }
 
+    // Driving: from the warm-up to the frame the end of the race is detected. Then the end flow: the car
+    // comes to rest, the result form, the reward flight, the next level's load.
     int raceFrames = 0;
     long long allocationsAtWarmUp = 0;
-    Clock::time_point warm = firstRaceFrame;
+    long long allocationsAtEnd = -1;
+    int drivingFrames = 0;
     while (log.Races().empty() && frames < kMaxFrames) {
         host.RunFrame();
         log.Update();
         finger.Update();
         ++frames;
-        if (++raceFrames == kWarmUpFrames) {
-            allocationsAtWarmUp = bench::allocations.load();
-            warm = Clock::now();
+        if (++raceFrames == kWarmUpFrames) allocationsAtWarmUp = bench::allocations.load();
+        const game::InRaceBaseSystem* race = game::InRaceBaseSystem::Get();
+        if (allocationsAtEnd < 0 && race && race->IsRaceComplete()) {
+            allocationsAtEnd = bench::allocations.load();
+            drivingFrames = raceFrames - kWarmUpFrames;
         }
     }
     const Clock::time_point end = Clock::now();
-    if (log.Races().empty()) {
+    if (log.Races().empty() || allocationsAtEnd < 0) {
         std::fprintf(stderr, "race_bench: the race never ended\n");
         return 1;
     }
-    const int measured = raceFrames - kWarmUpFrames;
     std::printf("%s\n", log.Races().front().Line().c_str());
     std::printf("boot_to_first_race_frame_s=%.3f\n", Seconds(boot, firstRaceFrame));
     std::printf("race_frames=%d game_frames_per_wall_second=%.0f\n", raceFrames,
                 raceFrames / Seconds(firstRaceFrame, end));
-    std::printf("allocs_per_frame_after_warmup=%.2f (over %d frames, %.3f s)\n",
-                measured > 0 ? static_cast<double>(bench::allocations.load() - allocationsAtWarmUp) / measured : 0.0,
-                measured, Seconds(warm, end));
+    std::printf("driving: allocs_per_frame_after_warmup=%.2f over %d frames\n",
+                drivingFrames > 0 ? static_cast<double>(allocationsAtEnd - allocationsAtWarmUp) / drivingFrames : 0.0,
+                drivingFrames);
+    std::printf("end flow: allocs_per_frame=%.2f over %d frames\n",
+                static_cast<double>(bench::allocations.load() - allocationsAtEnd) /
+                    std::max(1, raceFrames - kWarmUpFrames - drivingFrames),
+                raceFrames - kWarmUpFrames - drivingFrames);
     return 0;
 }

@@ -121,11 +121,13 @@ void AutoplayFinger::Steer() {
     game::CarEntity* car = game::GameUtility::GetCurrentPlayerCar();
     game::CarWheelSizeControl* wheels = WheelSizeOf(car);
     auto* pad = OpenForm<game::ControlForm>();
-    std::optional<platform::Rect> padRect = pad ? VisibleRect(pad->TouchPadGameObject()) : std::nullopt;
-    if (!car || !wheels || !padRect) {
+    if (!car || !wheels || !pad) {
         Lift();
         return;
     }
+    // The pad stays where it is for the whole race: look for it when the finger goes down.
+    if (!pressing) padRect = VisibleRect(pad->TouchPadGameObject());
+    if (!padRect) return;
     targetWheelScale = WantedWheelScale(*car);
 
     if (!pressing) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/engine/Rect.h"
 #include "platform/engine/Vector2.h"
 
 namespace game {
@@ -44,6 +45,7 @@ private:
     bool pressing = false;   // the steering finger is on the pad
     bool dragging = false;   // and has moved far enough to drag
     platform::Vector2 fingerPosition;
+    std::optional<platform::Rect> padRect;
     float pressX = 0.0f;
     float targetWheelScale = 0.0f;
     float commandedWheelScale = 0.0f;  // the size the finger's slides have asked for so far

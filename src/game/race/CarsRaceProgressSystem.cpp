@@ -55,9 +55,15 @@ void CarsRaceProgressSystem::OnUpdate(float deltaTime) {
 }
 
 void CarsRaceProgressSystem::SortRankList() {
-    // Stable, so cars with equal progress keep their order from frame to frame.
-    std::stable_sort(carRankList.begin(), carRankList.end(),
-                     [](const CarProgressInfo* x, const CarProgressInfo* y) { return RanksBefore(*x, *y); });
+    // Stable, so cars with equal progress keep their order from frame to frame. Insertion sort: at most four
+    // cars, mostly in order already, and unlike std::stable_sort it takes no buffer from the heap every frame.
+    for (std::size_t i = 1; i < carRankList.size(); ++i) {
+        CarProgressInfo* moving = carRankList[i];
+        std::size_t j = i;
+        for (; j > 0 && RanksBefore(*moving, *carRankList[j - 1]); --j)
+            carRankList[j] = carRankList[j - 1];
+        carRankList[j] = moving;
+    }
 }
 
 void CarsRaceProgressSystem::GetPlayerProgress(float& progressInRace, float& progressInFinishRoad) const {

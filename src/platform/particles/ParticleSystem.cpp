@@ -14,9 +14,22 @@ void ParticleSystem::ForEach(bool withChildren, Fn&& fn) {
         fn(*this);
         return;
     }
-    // Every system at or below this object, active or not (as the engine does).
-    std::vector<ParticleSystem*> systems;
+    // Every system at or below this object, active or not (as the engine does). Effects start and stop every
+    // frame, so the list reuses one buffer; a call made from inside `fn` gets its own.
+    static std::vector<ParticleSystem*> shared;
+    static bool sharedInUse = false;
+    std::vector<ParticleSystem*> own;
+    const bool useShared = !sharedInUse;
+    std::vector<ParticleSystem*>& systems = useShared ? shared : own;
+    systems.clear();
     gameObject()->GetComponentsInChildren<ParticleSystem>(systems, true);
+    struct Release {
+        bool active;
+        ~Release() {
+            if (active) sharedInUse = false;
+        }
+    } release{useShared};
+    if (useShared) sharedInUse = true;
     for (ParticleSystem* p : systems)
         fn(*p);
 }

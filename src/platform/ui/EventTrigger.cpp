@@ -18,12 +18,11 @@ bool EventTrigger::HasEntry(EventTriggerType type) const {
 }
 
 void EventTrigger::Execute(EventTriggerType type, BaseEventData& eventData) {
-    // Callbacks may add or remove entries: collect this kind's entries' listeners first.
-    std::vector<TriggerEvent> matching;
-    for (const Entry& e : triggers)
-        if (e.eventID == type) matching.push_back(e.callback);
-    for (const TriggerEvent& callback : matching)
-        callback.Invoke(eventData);
+    // Callbacks may add or remove entries. Each entry's invocation works on its own snapshot of listeners, so the
+    // list may change under it; entries added during this call wait for the next one.
+    const std::size_t count = triggers.size();
+    for (std::size_t i = 0; i < count && i < triggers.size(); ++i)
+        if (triggers[i].eventID == type) triggers[i].callback.Invoke(eventData);
 }
 
 void EventTrigger::OnPointerEnter(PointerEventData& d) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -20,10 +21,24 @@ public:
     // Runs `fn` on every handler H on `target`; true when there was one.
     template <typename H>
     static bool Execute(GameObject* target, BaseEventData& eventData, EventFunction<H> fn) {
-        if (!target) return false;
-        std::vector<H*> handlers;
-        GetHandlers(target, handlers);
-        for (H* h : handlers) {
+        if (!target || !target->ActiveInHierarchy()) return false;
+        // Collected before any runs (a handler may change the object's components). A drag runs this every
+        // frame: the usual one or two handlers stay off the heap.
+        constexpr std::size_t kOnStack = 8;
+        std::array<H*, kOnStack> first{};
+        std::vector<H*> more;
+        std::size_t count = 0;
+        for (auto& c : target->Components())
+            if (auto* h = dynamic_cast<H*>(c.get()))
+                if (auto* b = dynamic_cast<Behaviour*>(h); b && b->IsActiveAndEnabled()) {
+                    if (count < kOnStack)
+                        first[count] = h;
+                    else
+                        more.push_back(h);
+                    ++count;
+                }
+        for (std::size_t i = 0; i < count; ++i) {
+            H* h = i < kOnStack ? first[i] : more[i - kOnStack];
             auto* b = dynamic_cast<Behaviour*>(h);
             if (!b || !b->IsAlive() || !b->IsActiveAndEnabled()) continue;
             try {
@@ -32,7 +47,7 @@ public:
                 Debug::LogException(e);
             }
         }
-        return !handlers.empty();
+        return count > 0;
     }
 
     // True when `target` itself has a handler H.

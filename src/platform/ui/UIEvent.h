@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -33,7 +34,19 @@ public:
 
     void Invoke(Args... args) const {
         if (listeners.empty()) return;
-        // A listener may change the list (or destroy the owner): call a snapshot that keeps each one alive.
+        // A listener may change the list (or destroy the owner): call a snapshot that keeps each one alive, and
+        // touch nothing of this object after taking it. A few listeners fit on the stack (input events invoke
+        // these every frame).
+        constexpr std::size_t kOnStack = 4;
+        if (listeners.size() <= kOnStack) {
+            std::array<std::shared_ptr<Listener>, kOnStack> snapshot;
+            const std::size_t n = listeners.size();
+            for (std::size_t i = 0; i < n; ++i)
+                snapshot[i] = listeners[i].listener;
+            for (std::size_t i = 0; i < n; ++i)
+                if (*snapshot[i]) (*snapshot[i])(args...);
+            return;
+        }
         std::vector<std::shared_ptr<Listener>> snapshot;
         snapshot.reserve(listeners.size());
         for (const Entry& e : listeners)

@@ -69,15 +69,19 @@ int SiblingIndex(const GameObject* go) {
     return go->Parent() ? go->transform()->GetSiblingIndex() : 0;
 }
 
-Placement Place(const Graphic& g) {
-    Placement p;
-    std::vector<int> reversed;
+// Fills `p` (its lists keep their capacity: the pointer path walks this every frame).
+void PlaceInto(const Graphic& g, Placement& p, std::vector<int>& reversed) {
+    p.sortingCanvas = nullptr;
+    p.path.clear();
+    p.masks.clear();
+    p.drawn = false;
+    reversed.clear();
     bool sortingFound = false;
     bool anyCanvas = false;
     for (const GameObject* go = g.gameObject(); go; go = go->Parent()) {
         if (!sortingFound) reversed.push_back(SiblingIndex(go));
         if (auto* c = go->GetComponent<Canvas>()) {
-            if (!c->Enabled()) return p;  // a disabled canvas draws nothing below it
+            if (!c->Enabled()) return;  // a disabled canvas draws nothing below it
             anyCanvas = true;
             if (!sortingFound && (c->OverrideSorting() || !c->ParentCanvas())) {
                 sortingFound = true;
@@ -91,9 +95,15 @@ Placement Place(const Graphic& g) {
         if (masked)
             if (auto* rt = go->GetComponent<RectTransform>()) p.masks.push_back(rt);
     }
-    if (!anyCanvas || !p.sortingCanvas || !p.sortingCanvas->IsScreenSpace()) return p;
+    if (!anyCanvas || !p.sortingCanvas || !p.sortingCanvas->IsScreenSpace()) return;
     p.path.assign(reversed.rbegin(), reversed.rend());
     p.drawn = true;
+}
+
+Placement Place(const Graphic& g) {
+    Placement p;
+    std::vector<int> reversed;
+    PlaceInto(g, p, reversed);
     return p;
 }
 
@@ -164,9 +174,34 @@ void UIRaycaster::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>&
 }
 
 RaycastResult UIRaycaster::Raycast(Vector2 screenPosition) {
-    std::vector<RaycastResult> results;
-    RaycastAll(screenPosition, results);
-    return results.empty() ? RaycastResult{} : results.front();
+    // The topmost hit of RaycastAll without building the sorted list: the pointer asks this on every move. Ties
+    // keep the earlier graphic, as the stable sort does.
+    static Candidate best{nullptr, {}, 0};
+    static Candidate next{nullptr, {}, 0};
+    static std::vector<int> reversed;
+    Canvas::RefreshAllRoots();
+    best.graphic = nullptr;
+    const auto& graphics = Graphic::ActiveGraphics();
+    for (std::size_t i = 0; i < graphics.size(); ++i) {
+        Graphic* g = graphics[i];
+        if (!g->RaycastTarget() || !g->GetRectTransform()) continue;
+        if (!Contains(ScreenQuad(*g->GetRectTransform()), screenPosition)) continue;
+        PlaceInto(*g, next.placement, reversed);
+        if (!next.placement.drawn || !CanvasGroup::GroupsBlockRaycasts(g->gameObject())) continue;
+        if (!InsideMasks(next.placement, screenPosition)) continue;
+        next.graphic = g;
+        next.order = next.placement.sortingCanvas->SortingOrder();
+        if (!best.graphic || Above(next, best)) std::swap(best, next);
+    }
+    RaycastResult r;
+    if (!best.graphic) return r;
+    r.gameObject = best.graphic->gameObject();
+    r.graphic = best.graphic;
+    r.sortingOrder = best.order;
+    r.depth = 0;
+    r.screenPosition = screenPosition;
+    r.worldPosition = {screenPosition.x, screenPosition.y, best.graphic->transform()->Position().z};
+    return r;
 }
 
 std::vector<UIRaycaster::VisibleTarget> UIRaycaster::VisibleTargets() {
