@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 
 #include "game/data/DeviceIdentifier.h"
 #include "game/data/SaveFile.h"
@@ -34,4 +35,17 @@ TEST(LaunchTest, HeadlessRunPrintsTheProceduresInOrder) {
     ASSERT_NE(race, std::string::npos) << r.output;
     EXPECT_LT(launch, game);
     EXPECT_LT(game, race);
+}
+
+TEST(LaunchTest, LevelsPlaysThatManyRacesAndPrintsOneLinePerRaceAndASummary) {
+    fs::path dir = fs::path(::testing::TempDir()) / "rollout-launch-levels";
+    fs::remove_all(dir);
+    auto r = test_support::RunGame("--headless --levels 2 --seed 3 --data-dir " + dir.string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const std::regex race(R"(race level=(\d+) type=(normal|finale|timeattack) result=(win|lose) place=\d+ )"
+                          R"(coins=\d+ diamonds=\d+ seconds=\d+\.\d\d)");
+    auto lines = std::sregex_iterator(r.output.begin(), r.output.end(), race);
+    EXPECT_EQ(std::distance(lines, std::sregex_iterator()), 2) << r.output;
+    EXPECT_TRUE(std::regex_search(r.output, std::regex(R"(summary races=2 level=\d+ coins=\d+ diamonds=\d+)")))
+        << r.output;
 }
