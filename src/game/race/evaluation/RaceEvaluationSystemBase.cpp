@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "game/car/CarEntity.h"
+#include "game/data/GameDataSystem.h"
 #include "game/ui/UIUtility.h"
+#include "game/ui/forms/ControlForm.h"
 #include "game/ui/forms/RaceForm.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tasks/CompletionSource.h"
@@ -37,6 +39,15 @@ void RaceEvaluationSystemBase::CompleteEvaluation() {
     // By id it would remove another evaluation once a restart has removed this one.
     if (Available()) RemoveSelf();
     if (onEvaluationComplete) onEvaluationComplete();
+}
+
+void RaceEvaluationSystemBase::MoveOnWithoutReward() {
+    UIUtility::CloseForm(RaceForm::UniqueId());
+    UIUtility::CloseForm(ControlForm::UniqueId());
+    GameDataSystem* data = GameDataSystem::Get();
+    data->IncreaseRaceLevel();
+    data->ResetAiDistanceZToPlayerAdjustValue();
+    CompleteEvaluation();
 }
 
 }  // namespace game

@@ -28,6 +28,9 @@ protected:
     virtual platform::Task<> EvaluationAsync();
     // The last step of every evaluation: remove the system, then tell the race.
     void CompleteEvaluation();
+    // The finale and time-attack evaluations until they pay: close the race display and the touch pad (the next
+    // level's load opens them again), advance the level, reset the computer cars' offset, complete.
+    void MoveOnWithoutReward();
 
     std::function<void()> onEvaluationComplete;
     platform::ObjectRef<CarEntity> firstPlaceCar;

@@ -1,10 +1,6 @@
 #include "game/race/evaluation/TimeAttackRaceEvaluationSystem.h"
 
-#include "game/data/GameDataSystem.h"
 #include "game/race/start/TimeAttackRaceWatchSystem.h"
-#include "game/ui/UIUtility.h"
-#include "game/ui/forms/ControlForm.h"
-#include "game/ui/forms/RaceForm.h"
 
 namespace game {
 
@@ -17,13 +13,7 @@ void TimeAttackRaceEvaluationSystem::Construct(CarEntity* firstPlaceCar, float b
 platform::Task<> TimeAttackRaceEvaluationSystem::EvaluationAsync() {
     auto self = SharedThis(this);
     SystemEntry::RemoveSystem(TimeAttackRaceWatchSystem::StaticId());
-    // The next level's load opens the touch pad again.
-    UIUtility::CloseForm(RaceForm::UniqueId());
-    UIUtility::CloseForm(ControlForm::UniqueId());
-    GameDataSystem* data = GameDataSystem::Get();
-    data->IncreaseRaceLevel();
-    data->ResetAiDistanceZToPlayerAdjustValue();
-    CompleteEvaluation();
+    MoveOnWithoutReward();
     co_return;
 }
 

@@ -14,22 +14,6 @@
 
 namespace game {
 
-using platform::EventHandler;
-
-void InFinaleRaceSystem::OnEnable() {
-    InRaceBaseSystem::OnEnable();
-    if (platform::EventComponent* events = Framework::EventComponent())
-        events->Subscribe(OnCarReachFinishLineEventArgs::UniqueId(),
-                          EventHandler::Bind<&InFinaleRaceSystem::OnCarReachFinishLine>(this));
-}
-
-void InFinaleRaceSystem::OnDisable() {
-    InRaceBaseSystem::OnDisable();
-    if (platform::EventComponent* events = Framework::EventComponent())
-        events->Unsubscribe(OnCarReachFinishLineEventArgs::UniqueId(),
-                            EventHandler::Bind<&InFinaleRaceSystem::OnCarReachFinishLine>(this));
-}
-
 void InFinaleRaceSystem::OnCarReachFinishLine(void*, const platform::GameEventArgs& e) {
     const auto* reached = OnCarReachFinishLineEventArgs::From(e);
     if (!reached) return;

@@ -12,13 +12,11 @@ namespace game {
 // crossed too; the next level follows whatever the place.
 class InFinaleRaceSystem final : public FamilyMember<InFinaleRaceSystem, InRaceBaseSystem> {
 public:
-    void OnEnable() override;
-    void OnDisable() override;
     RaceType ThisRaceType() const override { return RaceType::Finale; }
 
     bool IsPlayerCarReachFinishLine() const { return isPlayerCarReachFinishLine; }
 
-    void OnCarReachFinishLine(void* sender, const platform::GameEventArgs& e);
+    void OnCarReachFinishLine(void* sender, const platform::GameEventArgs& e) override;
 
 protected:
     bool CheckIsRaceComplete() override { return winningCarInThisRace.Get() != nullptr; }

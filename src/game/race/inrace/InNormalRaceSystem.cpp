@@ -13,22 +13,6 @@
 
 namespace game {
 
-using platform::EventHandler;
-
-void InNormalRaceSystem::OnEnable() {
-    InRaceBaseSystem::OnEnable();
-    if (platform::EventComponent* events = Framework::EventComponent())
-        events->Subscribe(OnCarReachFinishLineEventArgs::UniqueId(),
-                          EventHandler::Bind<&InNormalRaceSystem::OnCarReachFinishLine>(this));
-}
-
-void InNormalRaceSystem::OnDisable() {
-    InRaceBaseSystem::OnDisable();
-    if (platform::EventComponent* events = Framework::EventComponent())
-        events->Unsubscribe(OnCarReachFinishLineEventArgs::UniqueId(),
-                            EventHandler::Bind<&InNormalRaceSystem::OnCarReachFinishLine>(this));
-}
-
 void InNormalRaceSystem::OnCarReachFinishLine(void*, const platform::GameEventArgs& e) {
     const auto* reached = OnCarReachFinishLineEventArgs::From(e);
     if (!reached || winningCarInThisRace) return;

@@ -11,11 +11,9 @@ namespace game {
 // A normal race: the first car over the finish line wins; a win loads the next level, a loss the same one.
 class InNormalRaceSystem final : public FamilyMember<InNormalRaceSystem, InRaceBaseSystem> {
 public:
-    void OnEnable() override;
-    void OnDisable() override;
     RaceType ThisRaceType() const override { return RaceType::Normal; }
 
-    void OnCarReachFinishLine(void* sender, const platform::GameEventArgs& e);
+    void OnCarReachFinishLine(void* sender, const platform::GameEventArgs& e) override;
 
 protected:
     bool CheckIsRaceComplete() override { return winningCarInThisRace.Get() != nullptr; }

@@ -1,5 +1,9 @@
 #include "game/race/inrace/InRaceBaseSystem.h"
 
+#include "platform/framework/EventComponent.h"
+
+#include "game/core/events/OnCarReachFinishLineEventArgs.h"
+
 #include <memory>
 #include <stdexcept>
 
@@ -41,6 +45,16 @@ namespace game {
 void InRaceBaseSystem::OnEnable() {
     SystemWithId::OnEnable();
     RaceStartProcess();
+    if (platform::EventComponent* events = Framework::EventComponent())
+        events->Subscribe(OnCarReachFinishLineEventArgs::UniqueId(),
+                          platform::EventHandler::Bind<&InRaceBaseSystem::OnCarReachFinishLine>(this));
+}
+
+void InRaceBaseSystem::OnDisable() {
+    SystemWithId::OnDisable();
+    if (platform::EventComponent* events = Framework::EventComponent())
+        events->Unsubscribe(OnCarReachFinishLineEventArgs::UniqueId(),
+                            platform::EventHandler::Bind<&InRaceBaseSystem::OnCarReachFinishLine>(this));
 }
 
 void InRaceBaseSystem::RaceStartProcess() {

@@ -5,6 +5,10 @@
 #include "platform/engine/Object.h"
 #include "platform/tasks/Task.h"
 
+namespace platform {
+class GameEventArgs;
+}
+
 namespace game {
 
 class CarEntity;
@@ -15,10 +19,13 @@ class CarEntity;
 class InRaceBaseSystem : public SystemWithId<InRaceBaseSystem> {
 public:
     void OnUpdate(float deltaTime) override;
-    // Starts the race, inside the creation.
+    // Starts the race, inside the creation, then listens for cars crossing the finish line.
     void OnEnable() override;
+    void OnDisable() override;
 
     virtual RaceType ThisRaceType() const = 0;
+    // A car has crossed the finish line: each race type has its own rule.
+    virtual void OnCarReachFinishLine(void* sender, const platform::GameEventArgs& e) = 0;
 
     // Game seconds since the race started; it stops in the frame the end of the race was detected.
     float CurrentRaceTimer() const { return currentRaceTimer; }

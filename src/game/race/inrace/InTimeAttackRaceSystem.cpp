@@ -17,22 +17,6 @@
 
 namespace game {
 
-using platform::EventHandler;
-
-void InTimeAttackRaceSystem::OnEnable() {
-    InRaceBaseSystem::OnEnable();
-    if (platform::EventComponent* events = Framework::EventComponent())
-        events->Subscribe(OnCarReachFinishLineEventArgs::UniqueId(),
-                          EventHandler::Bind<&InTimeAttackRaceSystem::OnCarReachFinishLine>(this));
-}
-
-void InTimeAttackRaceSystem::OnDisable() {
-    InRaceBaseSystem::OnDisable();
-    if (platform::EventComponent* events = Framework::EventComponent())
-        events->Unsubscribe(OnCarReachFinishLineEventArgs::UniqueId(),
-                            EventHandler::Bind<&InTimeAttackRaceSystem::OnCarReachFinishLine>(this));
-}
-
 void InTimeAttackRaceSystem::OnCarReachFinishLine(void*, const platform::GameEventArgs& e) {
     const auto* reached = OnCarReachFinishLineEventArgs::From(e);
     if (!reached) return;

@@ -12,14 +12,12 @@ namespace game {
 // wins. The next level follows either way.
 class InTimeAttackRaceSystem final : public FamilyMember<InTimeAttackRaceSystem, InRaceBaseSystem> {
 public:
-    void OnEnable() override;
-    void OnDisable() override;
     RaceType ThisRaceType() const override { return RaceType::TimeAttack; }
 
     bool IsPlayerReachFinishLineInTime() const { return isPlayerReachFinishLineInTime; }
 
     // Throws "计时赛不应该有除了玩家之外的车辆" and the car's name for any car but the player's.
-    void OnCarReachFinishLine(void* sender, const platform::GameEventArgs& e);
+    void OnCarReachFinishLine(void* sender, const platform::GameEventArgs& e) override;
 
 protected:
     bool CheckIsRaceComplete() override;
