@@ -26,7 +26,8 @@ platform::Routine CountDownForm::CountDownCoroutine() {
     using platform::Tween;
     using platform::Tweens;
     if (!countDownText) co_return;
-    platform::Transform* textTransform = countDownText->transform();
+    platform::Transform* textTransform =
+        countDownTextTransform ? countDownTextTransform->transform() : countDownText->transform();
     // The last count faded the reused text out.
     countDownText->SetColor(platform::Color::white());
     int counter = startCountDownNumber;
