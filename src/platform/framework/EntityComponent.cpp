@@ -118,6 +118,17 @@ void EntityComponent::HideEntity(Entity* entity, void* userData) {
     if (entity) HideEntity(entity->Id(), userData);
 }
 
+void EntityComponent::CancelAllLoading() {
+    for (std::size_t i = 0; i < loading.size(); ++i) {
+        if (loading[i].cancelled) continue;
+        loading[i].cancelled = true;
+        const int entityId = loading[i].entityId;
+        void* data = std::exchange(loading[i].userData, nullptr);
+        // The callback may start another show: index, do not hold a reference into the list.
+        if (onShowEntityCancelled) onShowEntityCancelled(entityId, data);
+    }
+}
+
 void EntityComponent::InternalHide(std::size_t shownIndex, bool isShutdown, void* userData) {
     Shown s = shown[shownIndex];
     shown.erase(shown.begin() + static_cast<std::ptrdiff_t>(shownIndex));
@@ -210,6 +221,8 @@ void EntityComponent::FrameworkUpdate(float elapseSeconds, float realElapseSecon
 void EntityComponent::FrameworkShutdown() {
     while (!shown.empty())
         InternalHide(shown.size() - 1, true, nullptr);
+    // Shows still loading end as cancelled, so their owners get their data back.
+    CancelAllLoading();
     loading.clear();
     queuedFailures.clear();
 }

@@ -56,6 +56,8 @@ public:
     // Hides a shown entity, or cancels a loading one. Unknown ids are ignored.
     void HideEntity(int entityId, void* userData = nullptr);
     void HideEntity(Entity* entity, void* userData = nullptr);
+    // Cancels every show still loading (each is announced as cancelled, so its owner can let go of its data).
+    void CancelAllLoading();
     bool IsLoadingEntity(int entityId) const;
     bool HasEntity(int entityId) const { return GetEntity(entityId) != nullptr; }
     Entity* GetEntity(int entityId) const;

@@ -29,6 +29,8 @@ void EntitySystem::Construct() {
 void EntitySystem::OnDisable() {
     SystemBase::OnDisable();
     if (subscribedTo && subscribedTo == Framework::EntityComponent()) {
+        // Shows still on their way would never call back now: let their records go back to the pool.
+        subscribedTo->CancelAllLoading();
         subscribedTo->onShowEntitySuccess = nullptr;
         subscribedTo->onShowEntityFailure = nullptr;
         subscribedTo->onShowEntityCancelled = nullptr;

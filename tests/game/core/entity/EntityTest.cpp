@@ -142,6 +142,15 @@ TEST_F(EntityTest, FirstShowCompletesLaterAndAPooledShowInsideTheCall) {
     EXPECT_EQ(platform::ReferencePool::AcquiredCount<EntitySystem::ShowEntityCallbacks>(), 0u);
 }
 
+TEST_F(EntityTest, ShowsStillLoadingAtShutdownGiveTheirRecordsBack) {
+    bool called = false;
+    EntityUtility::ShowEntity("TestEntity", EntityGroupName::Car, [&](auto*) { called = true; });
+    ASSERT_EQ(platform::ReferencePool::AcquiredCount<EntitySystem::ShowEntityCallbacks>(), 1u);
+    h.entities->FrameworkShutdown();
+    EXPECT_FALSE(called);
+    EXPECT_EQ(platform::ReferencePool::AcquiredCount<EntitySystem::ShowEntityCallbacks>(), 0u);
+}
+
 TEST_F(EntityTest, StoppedAndFailedShowsNeverCallBack) {
     int callbacks = 0;
     const int id = EntityUtility::ShowEntity("TestEntity", EntityGroupName::Car, [&](auto*) { ++callbacks; });
