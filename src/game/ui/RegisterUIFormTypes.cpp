@@ -1,5 +1,7 @@
 #include "game/ui/RegisterUIFormTypes.h"
 
+#include "game/ui/rendering/UIFlowLightMaterialUpdateSystem.h"
+
 #include "game/ui/StaticUIElement.h"
 #include "game/ui/UICameraRegister.h"
 #include "game/ui/evaluation/FinaleRaceEvaluationForm.h"
@@ -32,6 +34,7 @@ namespace game {
 void RegisterUIFormTypes() {
     using R = platform::ComponentRegistry;
     R::Register<UICameraRegister>("UICameraRegister");
+    R::Register<UIFlowLightMaterialUpdateSystem>("UIFlowLightMaterialUpdateSystem");
     R::Register<ToggleButton>("ToggleButton");
     RegisterWidgetTypes();
     R::Register<ControlForm>("ControlForm");

@@ -32,6 +32,7 @@ void Material::CopyPropertiesFromMaterial(const Material& other) {
     colors = other.colors;
     textures = other.textures;
     matrices = other.matrices;
+    textureOffsets = other.textureOffsets;
     keywords = other.keywords;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/assets/ScriptableObject.h"
 #include "platform/engine/Color.h"
+#include "platform/engine/Vector2.h"
 #include "platform/engine/Vector4.h"
 #include "platform/render/Matrix4x4.h"
 #include "platform/render/Texture.h"
@@ -70,6 +71,15 @@ public:
     std::shared_ptr<Texture> GetTexture(const std::string& name) const { return GetTexture(ID(name)); }
     std::shared_ptr<Texture> GetTexture(int id) const;
 
+    // Where a texture slot's image starts (its offset in texture coordinates); (0, 0) unless set.
+    void SetTextureOffset(const std::string& name, Vector2 offset) { SetTextureOffset(ID(name), offset); }
+    void SetTextureOffset(int id, Vector2 offset) { textureOffsets[id] = offset; }
+    Vector2 GetTextureOffset(const std::string& name) const { return GetTextureOffset(ID(name)); }
+    Vector2 GetTextureOffset(int id) const {
+        auto it = textureOffsets.find(id);
+        return it != textureOffsets.end() ? it->second : Vector2();
+    }
+
     void SetMatrix(const std::string& name, const Matrix4x4& v) { SetMatrix(ID(name), v); }
     void SetMatrix(int id, const Matrix4x4& v) { matrices[id] = v; }
     Matrix4x4 GetMatrix(const std::string& name) const { return GetMatrix(ID(name)); }
@@ -94,6 +104,7 @@ private:
     std::unordered_map<int, Color> colors;
     std::unordered_map<int, std::shared_ptr<Texture>> textures;
     std::unordered_map<int, Matrix4x4> matrices;
+    std::unordered_map<int, Vector2> textureOffsets;
     std::vector<std::string> keywords;
 };
 

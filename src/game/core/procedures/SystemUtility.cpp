@@ -1,5 +1,7 @@
 #include "game/core/procedures/SystemUtility.h"
 
+#include "game/core/utility/EntityUtility.h"
+
 #include <clocale>
 #include <locale>
 #include <memory>
@@ -105,6 +107,7 @@ platform::Task<> SystemUtility::InitOutsideServicesAsync() {
 void SystemUtility::CreateGameServices() {
     SystemBase::Create<MapResourceSystem>();
     SystemBase::Create<QualitySystem>();  // applies the saved quality level at once
+    EntityUtility::ShowEntity("System/UIFlowLightMaterialUpdater", EntityGroupName::System, nullptr);
     if (auto* report = ReportEventSystem::Get()) report->ReportGameLaunch();
 }
 
