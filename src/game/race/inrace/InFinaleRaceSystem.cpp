@@ -7,7 +7,6 @@
 #include "game/core/Framework.h"
 #include "game/core/events/OnCarReachFinishLineEventArgs.h"
 #include "game/race/GameUtility.h"
-#include "game/race/RaceMainSystem.h"
 #include "game/race/evaluation/FinaleRaceEvaluationSystem.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/tasks/Waits.h"
@@ -31,13 +30,7 @@ platform::Task<> InFinaleRaceSystem::OnRaceCompleteAsync() {
     CarEntity* player = GameUtility::GetCurrentPlayerCar();
     if (player) player->AddComponent(std::make_shared<CarFinishRoadCameraDetector>());
     auto evaluation = SystemBase::Create<FinaleRaceEvaluationSystem>(winningCarInThisRace.Get());
-    co_await evaluation->StartEvaluationAsync();
-    if (co_await CheckWillPurchaseTryCarAsync()) {
-        RemoveSelfIfAvailable();
-        co_return;
-    }
-    if (RaceMainSystem* main = RaceMainSystem::Get()) main->LoadNextLevelAsync();
-    RemoveSelfIfAvailable();
+    co_await EvaluateAndMoveOnAsync(evaluation, true);
 }
 
 }  // namespace game

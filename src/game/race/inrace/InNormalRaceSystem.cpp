@@ -7,7 +7,6 @@
 #include "game/core/Framework.h"
 #include "game/core/events/OnCarReachFinishLineEventArgs.h"
 #include "game/race/GameUtility.h"
-#include "game/race/RaceMainSystem.h"
 #include "game/race/evaluation/NormalRaceEvaluationSystem.h"
 #include "platform/framework/EventComponent.h"
 
@@ -26,18 +25,7 @@ platform::Task<> InNormalRaceSystem::OnRaceCompleteAsync() {
     const bool isWin = winner && winner == player;
     if (isWin) player->AddComponent(std::make_shared<CarFinishRoadCameraDetector>());
     auto evaluation = SystemBase::Create<NormalRaceEvaluationSystem>(winner);
-    co_await evaluation->StartEvaluationAsync();
-    if (co_await CheckWillPurchaseTryCarAsync()) {
-        RemoveSelfIfAvailable();
-        co_return;
-    }
-    if (RaceMainSystem* main = RaceMainSystem::Get()) {
-        if (isWin)
-            main->LoadNextLevelAsync();
-        else
-            main->ReloadCurrentRaceAsync().Forget();
-    }
-    RemoveSelfIfAvailable();
+    co_await EvaluateAndMoveOnAsync(evaluation, isWin);
 }
 
 }  // namespace game

@@ -1,9 +1,5 @@
 #include "game/race/inrace/InRaceBaseSystem.h"
 
-#include "platform/framework/EventComponent.h"
-
-#include "game/core/events/OnCarReachFinishLineEventArgs.h"
-
 #include <memory>
 #include <stdexcept>
 
@@ -26,17 +22,21 @@
 #include "game/car/CarWheelCrushCar.h"
 #include "game/car/CarWheelPhysicMove.h"
 #include "game/core/Framework.h"
+#include "game/core/events/OnCarReachFinishLineEventArgs.h"
 #include "game/core/procedures/CustomProcedureComponent.h"
 #include "game/core/procedures/ProcedureRace.h"
 #include "game/core/systems/QualitySystem.h"
 #include "game/data/GameDataSystem.h"
 #include "game/race/RaceCarSystem.h"
+#include "game/race/RaceMainSystem.h"
+#include "game/race/evaluation/RaceEvaluationSystemBase.h"
 #include "game/race/trycar/TryCarSystem.h"
 #include "game/services/analytics/ReportEventSystem.h"
 #include "game/ui/UIUtility.h"
 #include "game/ui/forms/RaceForm.h"
 #include "game/ui/widgets/SwipeHint.h"
 #include "platform/engine/GameObject.h"
+#include "platform/framework/EventComponent.h"
 #include "platform/tasks/Waits.h"
 #include "platform/ui/Button.h"
 
@@ -117,6 +117,23 @@ platform::Task<> InRaceBaseSystem::OnRaceCompleteAsync() {
 void InRaceBaseSystem::RemoveSelfIfAvailable() {
     // RemoveSelf goes by the family id: once a restart has removed this race, it would hit the next one.
     if (Available()) RemoveSelf();
+}
+
+platform::Task<> InRaceBaseSystem::EvaluateAndMoveOnAsync(std::shared_ptr<RaceEvaluationSystemBase> evaluation,
+                                                          bool toNextLevel) {
+    auto self = SharedThis(this);
+    co_await evaluation->StartEvaluationAsync();
+    if (co_await CheckWillPurchaseTryCarAsync()) {
+        RemoveSelfIfAvailable();
+        co_return;
+    }
+    if (RaceMainSystem* main = RaceMainSystem::Get()) {
+        if (toNextLevel)
+            main->LoadNextLevelAsync();
+        else
+            main->ReloadCurrentRaceAsync().Forget();
+    }
+    RemoveSelfIfAvailable();
 }
 
 platform::Task<bool> InRaceBaseSystem::CheckWillPurchaseTryCarAsync() {

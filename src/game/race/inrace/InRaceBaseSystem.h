@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "game/core/systems/SystemBase.h"
 #include "game/race/inrace/RaceType.h"
 #include "platform/engine/Object.h"
@@ -12,6 +14,7 @@ class GameEventArgs;
 namespace game {
 
 class CarEntity;
+class RaceEvaluationSystemBase;
 
 // The race that is running, one at a time (normal, finale or time attack share one id): created when the
 // count-down ends, it releases the cars and gives them their driving components, times the race, decides each
@@ -47,6 +50,9 @@ protected:
     virtual platform::Task<> OnRaceCompleteAsync();
     // The end flow's last step; nothing when a restart has removed the system already.
     void RemoveSelfIfAvailable();
+    // The end flow once the race is judged: the evaluation, the lent-car question (the garage when bought), then
+    // the next level or the same one again, and this system goes.
+    platform::Task<> EvaluateAndMoveOnAsync(std::shared_ptr<RaceEvaluationSystemBase> evaluation, bool toNextLevel);
 
     platform::ObjectRef<CarEntity> winningCarInThisRace;
 

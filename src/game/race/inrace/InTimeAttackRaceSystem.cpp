@@ -9,7 +9,6 @@
 #include "game/core/Framework.h"
 #include "game/core/events/OnCarReachFinishLineEventArgs.h"
 #include "game/race/GameUtility.h"
-#include "game/race/RaceMainSystem.h"
 #include "game/race/evaluation/TimeAttackRaceEvaluationSystem.h"
 #include "game/race/start/TimeAttackRaceWatchSystem.h"
 #include "platform/engine/GameObject.h"
@@ -44,13 +43,7 @@ platform::Task<> InTimeAttackRaceSystem::OnRaceCompleteAsync() {
     const float remainedSeconds = clock ? clock->RemainedSeconds() : 0.0f;
     auto evaluation =
         SystemBase::Create<TimeAttackRaceEvaluationSystem>(player, remainedSeconds, isPlayerReachFinishLineInTime);
-    co_await evaluation->StartEvaluationAsync();
-    if (co_await CheckWillPurchaseTryCarAsync()) {
-        RemoveSelfIfAvailable();
-        co_return;
-    }
-    if (RaceMainSystem* main = RaceMainSystem::Get()) main->LoadNextLevelAsync();
-    RemoveSelfIfAvailable();
+    co_await EvaluateAndMoveOnAsync(evaluation, true);
 }
 
 }  // namespace game
