@@ -37,6 +37,10 @@ void UISystem::Construct() {
     if (!subscribedTo) return;
     subscribedTo->onOpenUIFormSuccess = [this](const auto& e) { OnOpenUiFormSuccess(e); };
     subscribedTo->onOpenUIFormFailure = [this](const auto& e) { OnOpenUiFormFailure(e); };
+    // A cancelled open (the game shutting down while a form loads) never calls back: only its record goes back.
+    subscribedTo->onOpenUIFormCancelled = [](int, void* userData) {
+        if (OpenFormData* data = OpenFormData::From(userData)) platform::ReferencePool::Release(data);
+    };
 }
 
 void UISystem::OnDisable() {

@@ -1,5 +1,7 @@
 #include "platform/framework/UIComponent.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -237,7 +239,7 @@ void UIComponent::Complete(Loading& l) {
 void UIComponent::CloseUIForm(int serialId, void* userData) {
     for (Loading& l : loading)
         if (l.serialId == serialId && !l.cancelled) {
-            l.cancelled = true;
+            CancelLoading(l);
             return;
         }
     UIForm* form = GetUIForm(serialId);
@@ -269,8 +271,16 @@ void UIComponent::CloseAllLoadedUIForms(void* userData) {
 }
 
 void UIComponent::CloseAllLoadingUIForms() {
-    for (Loading& l : loading)
-        l.cancelled = true;
+    // By index: the cancellation callback may open another form.
+    for (std::size_t i = 0; i < loading.size(); ++i)
+        if (!loading[i].cancelled) CancelLoading(loading[i]);
+}
+
+void UIComponent::CancelLoading(Loading& l) {
+    l.cancelled = true;
+    void* data = std::exchange(l.userData, nullptr);
+    const int serialId = l.serialId;
+    if (onOpenUIFormCancelled) onOpenUIFormCancelled(serialId, data);
 }
 
 void UIComponent::RefocusUIForm(UIForm* form, void* userData) {

@@ -113,6 +113,9 @@ public:
     std::function<void(const OpenUIFormSuccess&)> onOpenUIFormSuccess;
     std::function<void(const OpenUIFormFailure&)> onOpenUIFormFailure;
     std::function<void(const CloseUIFormComplete&)> onCloseUIFormComplete;
+    // An open cancelled while its form was loading (a close, or the shutdown) never completes; this hears its user
+    // data so the opener can let it go.
+    std::function<void(int serialId, void* userData)> onOpenUIFormCancelled;
 
 private:
     struct Instance {
@@ -146,6 +149,8 @@ private:
     void Fail(int serialId, const std::string& assetName, UIGroup* group, bool pauseCoveredUIForm, std::string error,
               void* userData);
     void InternalClose(UIForm* form, bool isShutdown, void* userData);
+    // Marks a loading open cancelled and hands its user data to onOpenUIFormCancelled.
+    void CancelLoading(Loading& l);
     void ReleaseInstanceAt(std::size_t index);
     void AutoRelease(float realElapseSeconds);
     UIGroup* FindGroupOf(const UIForm* form) const;

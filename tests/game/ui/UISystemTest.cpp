@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "game/ui/OpenFormData.h"
 #include "game/ui/UIFormFixture.h"
 #include "game/ui/forms/BlackForm.h"
 #include "game/ui/forms/ControlForm.h"
@@ -14,6 +15,7 @@
 #include "platform/assets/AssetStore.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Transform.h"
+#include "platform/framework/ReferencePool.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 
@@ -123,6 +125,15 @@ TEST_F(UISystemTest, DuplicateAndUnknownOpensThrowAndLeaveNothingOpening) {
     EXPECT_THROW(task.GetResult(), std::runtime_error);
     Frames(2);
     EXPECT_TRUE(UIUtility::IsFormOpened(type));
+}
+
+TEST_F(UISystemTest, AFormStillLoadingAtShutdownGivesItsOpenRecordBack) {
+    bool opened = false;
+    UIUtility::OpenForm(FailForm::UniqueId(), [&opened](GameUIFormLogic*) { opened = true; }, {});
+    ASSERT_EQ(platform::ReferencePool::AcquiredCount<OpenFormData>(), 1u);
+    ui->FrameworkShutdown();
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(platform::ReferencePool::AcquiredCount<OpenFormData>(), 0u);
 }
 
 TEST_F(UISystemTest, CloseWhileLoadingClosesTheFormAsSoonAsItHasOpened) {
