@@ -4,7 +4,20 @@
 #include <set>
 #include <string>
 
+#include "game/car/CarAiInput.h"
+#include "game/car/CarBrakeAtStart.h"
+#include "game/car/CarEngineAudioPlayer.h"
 #include "game/car/CarEntity.h"
+#include "game/car/CarGroundedAudioPlayer.h"
+#include "game/car/CarInputBase.h"
+#include "game/car/CarJumpAudioPlayer.h"
+#include "game/car/CarNameBillboardLoader.h"
+#include "game/car/CarPartHandler.h"
+#include "game/car/CarPlayerInput.h"
+#include "game/car/CarSpeedLineFxHandler.h"
+#include "game/car/CarSuspensionAnimation.h"
+#include "game/car/CarWheelLoader.h"
+#include "game/car/CarWheelSizeControl.h"
 #include "game/core/Framework.h"
 #include "game/core/entity/CustomEntityComponent.h"
 #include "game/course/cameras/CameraManager.h"
@@ -86,6 +99,22 @@ void ExpectLevel2WithOneNamedOpponent() {
     for (const auto& row : Table::AiNameTable::valueList)
         names.insert(row->Name);
     EXPECT_TRUE(names.count(ai->gameObject()->Name())) << ai->gameObject()->Name();
+    // What each car waits at the start with: sounds, speed lines and the finger's input on the player's car only.
+    CarEntity* player = cars->PlayerCarEntity();
+    for (int id : {CarBrakeAtStart::UniqueId(), CarWheelSizeControl::UniqueId(), CarSuspensionAnimation::UniqueId(),
+                   CarWheelLoader::UniqueId(), CarPartHandler::UniqueId(), CarInputBase::UniqueId()}) {
+        EXPECT_NE(player->GetComponent(id), nullptr) << id;
+        EXPECT_NE(ai->GetComponent(id), nullptr) << id;
+    }
+    for (int id : {CarEngineAudioPlayer::UniqueId(), CarGroundedAudioPlayer::UniqueId(), CarJumpAudioPlayer::UniqueId(),
+                   CarSpeedLineFxHandler::UniqueId()}) {
+        EXPECT_NE(player->GetComponent(id), nullptr) << id;
+        EXPECT_EQ(ai->GetComponent(id), nullptr) << id;
+    }
+    EXPECT_NE(dynamic_cast<CarPlayerInput*>(player->GetComponent(CarInputBase::UniqueId())), nullptr);
+    EXPECT_NE(dynamic_cast<CarAiInput*>(ai->GetComponent(CarInputBase::UniqueId())), nullptr);
+    EXPECT_NE(ai->GetComponent(CarNameBillboardLoader::UniqueId()), nullptr);
+    EXPECT_EQ(player->GetComponent(CarNameBillboardLoader::UniqueId()), nullptr);
     EXPECT_EQ(RaceMainSystem::Get()->RightRoadCars(), (std::vector<CarEntity*>{cars->PlayerCarEntity(), ai}));
     EXPECT_TRUE(RaceMainSystem::Get()->LeftRoadCars().empty());
     EXPECT_NE(SecondLevelHintSystem::Get(), nullptr);

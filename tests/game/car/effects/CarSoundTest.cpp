@@ -6,7 +6,6 @@
 
 #include "../CarDriving.h"
 #include "../CarTestWorld.h"
-#include "game/car/CarEffectsUtility.h"
 #include "game/car/CarEngineAudioPlayer.h"
 #include "game/car/CarGroundedAudioPlayer.h"
 #include "game/car/CarInAirAudioPlayer.h"
@@ -194,23 +193,6 @@ TEST(CarSoundTest, TheJumpFlagIsSetByTheCarsJumpAndClearedOnceTheCarIsOffTheGrou
     car->Rigidbody()->SetVelocity({0.0f, 8.0f, 0.0f});
     world.Run(20);
     EXPECT_FALSE(flag->NeedPlayAudio());
-}
-
-TEST(CarSoundTest, RaceLoadGivesTheSoundsToThePlayersCarOnly) {
-    SoundWorld world;
-    CarEntity* player = world.ShowCar(true);
-    CarEntity* ai = world.ShowCar(false, {5.0f, 0.75f, 0.0f});
-    ASSERT_NE(player, nullptr);
-    ASSERT_NE(ai, nullptr);
-    CarEffectsUtility::AttachOnRaceLoad(player);
-    CarEffectsUtility::AttachOnRaceLoad(ai);
-    EXPECT_NE(player->GetComponent(CarEngineAudioPlayer::UniqueId()), nullptr);
-    EXPECT_NE(player->GetComponent(CarGroundedAudioPlayer::UniqueId()), nullptr);
-    EXPECT_NE(player->GetComponent(CarJumpAudioPlayer::UniqueId()), nullptr);
-    EXPECT_NE(ai->GetComponent(CarSuspensionAnimation::UniqueId()), nullptr);
-    EXPECT_EQ(ai->GetComponent(CarEngineAudioPlayer::UniqueId()), nullptr);
-    world.Run(2);
-    EXPECT_EQ(world.Playing(), std::set<int>{9}) << "one idle engine, the player's";
 }
 
 }  // namespace
