@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/autoplay/AutoplayFinger.h"
 #include "game/core/GameHost.h"
 #include "game/data/DeviceIdentifier.h"
 #include "game/data/PersistenceData.h"
@@ -15,8 +16,6 @@
 #include "game/ui/UIUtility.h"
 #include "platform/tasks/UnobservedErrors.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/UIRaycaster.h"
 
 namespace test_support {
 
@@ -42,16 +41,8 @@ inline game::PersistenceData ReadSave(const std::filesystem::path& dir) {
     return SaveFileOf(dir).Load().data;
 }
 
-// Taps the centre of a visible, uncovered control as a finger would (down and up; the click lands in the next
-// frame's input step). False when it is hidden or covered.
 inline bool TapObject(platform::GameObject* target) {
-    for (const auto& t : platform::UIRaycaster::VisibleTargets()) {
-        if (t.gameObject != target || !t.hitAtCenter) continue;
-        platform::EventSystem::InjectPointerDown(0, t.screenRect.center());
-        platform::EventSystem::InjectPointerUp(0, t.screenRect.center());
-        return true;
-    }
-    return false;
+    return app::TapControl(target);
 }
 
 inline bool TapButton(platform::Button* button) {

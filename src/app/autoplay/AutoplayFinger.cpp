@@ -51,14 +51,6 @@ std::optional<platform::Rect> VisibleRect(const platform::GameObject* target) {
     return std::nullopt;
 }
 
-bool Tap(const platform::GameObject* target) {
-    std::optional<platform::Rect> rect = VisibleRect(target);
-    if (!rect) return false;
-    platform::EventSystem::InjectPointerDown(7, rect->center());
-    platform::EventSystem::InjectPointerUp(7, rect->center());
-    return true;
-}
-
 template <class Form>
 Form* OpenForm() {
     return UIUtility::IsFormOpened(Form::UniqueId()) ? UIUtility::GetForm<Form>(Form::UniqueId()) : nullptr;
@@ -75,6 +67,15 @@ game::CarWheelSizeControl* WheelSizeOf(game::CarEntity* car) {
 
 }  // namespace
 
+bool TapControl(const platform::GameObject* control) {
+    std::optional<platform::Rect> rect = VisibleRect(control);
+    if (!rect) return false;
+    // Not the steering finger's pointer: a tap never ends a slide.
+    platform::EventSystem::InjectPointerDown(7, rect->center());
+    platform::EventSystem::InjectPointerUp(7, rect->center());
+    return true;
+}
+
 void AutoplayFinger::Update() {
     if (cooldownFrames > 0) --cooldownFrames;
     const bool racing = game::InRaceBaseSystem::Get() != nullptr && game::RaceEvaluationSystemBase::Get() == nullptr;
@@ -88,18 +89,19 @@ void AutoplayFinger::Update() {
 }
 
 bool AutoplayFinger::TapDecisionButtons() {
-    if (auto* vip = OpenForm<game::VipRewardForm>()) return Tap(ObjectOf(vip->CollectButton()));
-    if (auto* rating = OpenForm<game::AppScoreForm>()) return Tap(ObjectOf(rating->CancelText()));
-    if (auto* result = OpenForm<game::NormalRaceEvaluationForm>()) return Tap(ObjectOf(result->TakeButton()));
-    if (auto* result = OpenForm<game::FinaleRaceEvaluationForm>()) return Tap(ObjectOf(result->TakeButton()));
-    if (auto* result = OpenForm<game::TimeAttackRaceEvaluationForm>()) return Tap(ObjectOf(result->TakeButton()));
+    if (auto* vip = OpenForm<game::VipRewardForm>()) return TapControl(ObjectOf(vip->CollectButton()));
+    if (auto* rating = OpenForm<game::AppScoreForm>()) return TapControl(ObjectOf(rating->CancelText()));
+    if (auto* result = OpenForm<game::NormalRaceEvaluationForm>()) return TapControl(ObjectOf(result->TakeButton()));
+    if (auto* result = OpenForm<game::FinaleRaceEvaluationForm>()) return TapControl(ObjectOf(result->TakeButton()));
+    if (auto* result = OpenForm<game::TimeAttackRaceEvaluationForm>())
+        return TapControl(ObjectOf(result->TakeButton()));
     return false;
 }
 
 bool AutoplayFinger::TapTouchPadToStart() {
     if (!game::RaceStartHandleSystem::Get()) return false;
     auto* pad = OpenForm<game::ControlForm>();
-    return pad && Tap(pad->TouchPadGameObject());
+    return pad && TapControl(pad->TouchPadGameObject());
 }
 
 float AutoplayFinger::WantedWheelScale(const game::CarEntity& car) const {

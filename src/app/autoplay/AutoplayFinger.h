@@ -9,7 +9,15 @@ namespace game {
 class CarEntity;
 }
 
+namespace platform {
+class GameObject;
+}
+
 namespace app {
+
+// Taps the centre of a control as a finger would (down and up; the click lands in the next frame's input step).
+// False, and nothing touched, when the control is hidden, covered or not interactable.
+bool TapControl(const platform::GameObject* control);
 
 // Plays the game through the touch screen as a person would, from what a person can see: the open forms and
 // their controls, the car on the course and the road ahead. One call per frame, after the frame has run.

@@ -56,12 +56,6 @@ void RemoveIfPresent() {
     if (T* system = T::Get()) system->RemoveSelf();
 }
 
-// Removes what a loaded level owns, before the next build of a level in the same scene.
-void RemoveLevelSystems() {
-    RemoveIfPresent<RaceCarSystem>();
-    RemoveIfPresent<RaceRoadSystem>();
-}
-
 // Hears the daily reward form close.
 struct FormClosedFlag {
     int formType = 0;
@@ -138,14 +132,7 @@ platform::Task<> RaceMainSystem::RebuildLevelAsync() {
 
 platform::Task<> RaceMainSystem::ReloadCurrentRaceAsync() {
     co_await UIUtility::ShowBlackMaskAsync(0.3f);
-    UIUtility::CloseForm(RaceForm::UniqueId());
-    StopRendering(CameraManager::Current());
-    RemoveLevelSystems();
-    rightRoadCars.clear();
-    leftRoadCars.clear();
-    if (MapResourceSystem* maps = MapResourceSystem::Get()) maps->DisposeFxPools();
-    RemoveIfPresent<CarsRaceProgressSystem>();
-    RemoveIfPresent<FirstLevelHintSystem>();
+    ClearLevel();
     co_await platform::DelayFrame(2);
     TimeAttackRaceWatchSystem::CheckIsTimeAttackLevel();
     co_await RebuildLevelAsync();
@@ -154,23 +141,28 @@ platform::Task<> RaceMainSystem::ReloadCurrentRaceAsync() {
     SystemBase::Create<RaceStartHandleSystem>();
 }
 
+void RaceMainSystem::ClearLevel() {
+    StopRendering(CameraManager::Current());
+    UIUtility::CloseForm(RaceForm::UniqueId());
+    rightRoadCars.clear();
+    leftRoadCars.clear();
+    RemoveIfPresent<RaceCarSystem>();
+    RemoveIfPresent<RaceRoadSystem>();
+    if (MapResourceSystem* maps = MapResourceSystem::Get()) maps->DisposeFxPools();
+    RemoveIfPresent<CarsRaceProgressSystem>();
+    RemoveIfPresent<FirstLevelHintSystem>();
+}
+
 void RaceMainSystem::LoadNextLevelAsync() {
     LoadNextLevelFlowAsync().Forget();
 }
 
 platform::Task<> RaceMainSystem::LoadNextLevelFlowAsync() {
     co_await UIUtility::ShowBlackMaskAsync(0.3f);
-    StopRendering(CameraManager::Current());
     const double start = platform::Time::RealtimeSinceStartup();
-    UIUtility::CloseForm(RaceForm::UniqueId());
-    rightRoadCars.clear();
-    leftRoadCars.clear();
-    RemoveLevelSystems();
-    MapResourceSystem* maps = MapResourceSystem::Get();
-    if (maps) maps->DisposeFxPools();
-    RemoveIfPresent<CarsRaceProgressSystem>();
-    RemoveIfPresent<FirstLevelHintSystem>();
+    ClearLevel();
     co_await platform::DelayFrame(2);
+    MapResourceSystem* maps = MapResourceSystem::Get();
     co_await RaceSceneSystem::Get()->LoadSceneAsync();
     TimeAttackRaceWatchSystem::CheckIsTimeAttackLevel();
     if (maps) co_await maps->LoadMapResourcesAsync();

@@ -35,6 +35,9 @@ private:
     platform::Task<> LoadNextLevelFlowAsync();
     platform::Task<> LoadLevelSpecificContentAsync();
     platform::Task<> DailyRewardHandleAsync();
+    // Behind the black mask, before a reload or the next level: the camera renders nothing, the race display
+    // closes, and the cars, the road, the effects, the progress and the level-1 hints go.
+    void ClearLevel();
     // Shared by the reload and next-level flows after the old level is gone: road, cameras, cars, progress.
     platform::Task<> RebuildLevelAsync();
     void RefreshRoadCars();

@@ -25,16 +25,7 @@ class CoinFormTest : public test::UIFormFixture {
 protected:
     void SetUp() override {
         UIFormFixture::SetUp();
-        std::vector<Table::CarTable::Value> cars(1);
-        cars[0].Id = 1;
-        cars[0].DefaultWheelId = 1;
-        Table::CarTable::Parse(Table::EncodeTable<Table::CarTable>(cars));
-        std::vector<Table::LevelTable::Value> levels(3);
-        for (int i = 0; i < 3; ++i)
-            levels[static_cast<std::size_t>(i)].Id = i + 1;
-        Table::LevelTable::Parse(Table::EncodeTable<Table::LevelTable>(levels));
-        Utility::SettingUtility::LoadAllFromAssetStore();
-        gameData = SystemBase::Create<GameDataSystem>();
+        gameData = CreatePlayerData(3);
         routines = SystemBase::Create<CoroutineSystem>();
         Frames(1);
         form = Open<CoinForm>();

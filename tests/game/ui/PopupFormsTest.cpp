@@ -25,12 +25,7 @@ class PopupFormsTest : public test::UIFormFixture {
 protected:
     void SetUp() override {
         UIFormFixture::SetUp();
-        Table::CarTable::Value car;
-        car.Id = 1;
-        car.DefaultWheelId = 1;
-        Table::CarTable::Parse(Table::EncodeTable<Table::CarTable>({car}));
-        Utility::SettingUtility::LoadAllFromAssetStore();
-        gameData = SystemBase::Create<GameDataSystem>();
+        gameData = CreatePlayerData();
         auto gray = UIUtility::LoadGrayMaterialAsync();
         Frames(2);
         ASSERT_TRUE(gray.IsCompleted());

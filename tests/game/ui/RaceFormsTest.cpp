@@ -45,18 +45,10 @@ class RaceFormsTest : public test::UIFormFixture {
 protected:
     void SetUp() override {
         UIFormFixture::SetUp();
-        std::vector<Table::CarTable::Value> cars(1);
-        cars[0].Id = 1;
-        cars[0].DefaultWheelId = 1;
-        Table::CarTable::Parse(Table::EncodeTable<Table::CarTable>(cars));
-        std::vector<Table::LevelTable::Value> levels(12);
-        for (int i = 0; i < 12; ++i)
-            levels[static_cast<std::size_t>(i)].Id = i + 1;
-        levels[6].TimeAttackLevel = true;
-        levels[6].TimeAttackLevelSeconds = 12.0f;
-        Table::LevelTable::Parse(Table::EncodeTable<Table::LevelTable>(levels));
-        Utility::SettingUtility::LoadAllFromAssetStore();
-        gameData = SystemBase::Create<GameDataSystem>();
+        gameData = CreatePlayerData(12, [](std::vector<Table::LevelTable::Value>& levels) {
+            levels[6].TimeAttackLevel = true;
+            levels[6].TimeAttackLevelSeconds = 12.0f;
+        });
         Frames(1);
     }
     void TearDown() override {

@@ -13,7 +13,11 @@
 #include "game/core/events/OnFormClosedEventArgs.h"
 #include "game/core/events/OnFormOpenedEventArgs.h"
 #include "game/core/systems/SystemBase.h"
+#include "game/data/GameDataSystem.h"
 #include "game/data/settings/SettingUtility.h"
+#include "game/data/tables/CarTable.h"
+#include "game/data/tables/LevelTable.h"
+#include "game/data/tables/TableCodec.h"
 #include "game/ui/CustomUIComponent.h"
 #include "game/ui/UICameraRegister.h"
 #include "game/ui/UISystem.h"
@@ -90,6 +94,29 @@ protected:
         else if (const auto* closed = OnFormClosedEventArgs::From(e))
             events.push_back("closed " + std::to_string(closed->closedFormType));
     }
+    // What forms that read the player's progress need: a car table of one car (id 1, wheel 1), `levelCount` level
+    // rows with ids from 1 (`editLevels` may change them; no level table for 0), the shipped settings, the data
+    // system.
+    template <class EditLevels>
+    std::shared_ptr<GameDataSystem> CreatePlayerData(int levelCount, EditLevels&& editLevels) {
+        std::vector<Table::CarTable::Value> cars(1);
+        cars[0].Id = 1;
+        cars[0].DefaultWheelId = 1;
+        Table::CarTable::Parse(Table::EncodeTable<Table::CarTable>(cars));
+        if (levelCount > 0) {
+            std::vector<Table::LevelTable::Value> levels(static_cast<std::size_t>(levelCount));
+            for (int i = 0; i < levelCount; ++i)
+                levels[static_cast<std::size_t>(i)].Id = i + 1;
+            editLevels(levels);
+            Table::LevelTable::Parse(Table::EncodeTable<Table::LevelTable>(levels));
+        }
+        Utility::SettingUtility::LoadAllFromAssetStore();
+        return SystemBase::Create<GameDataSystem>();
+    }
+    std::shared_ptr<GameDataSystem> CreatePlayerData(int levelCount = 0) {
+        return CreatePlayerData(levelCount, [](std::vector<Table::LevelTable::Value>&) {});
+    }
+
     static std::string Opened(int type) { return "opened " + std::to_string(type); }
     static std::string Closed(int type) { return "closed " + std::to_string(type); }
 
