@@ -12,6 +12,7 @@
 #include "game/race/start/RaceStartHandleSystem.h"
 #include "platform/engine/Debug.h"
 #include "platform/tasks/UnobservedErrors.h"
+#include "game/core/BuildPaths.h"
 
 namespace {
 
@@ -77,8 +78,8 @@ int main(int argc, char** argv) {
     options.dataDir = dataDir;
     options.epochUnixSeconds = epoch;
     options.assetsDir = assetsDir;
-    options.sourceAssets = ROLLOUT_SOURCE_ASSETS;
-    options.generatedAssets = ROLLOUT_GENERATED_ASSETS;
+    options.sourceAssets = game::SourceAssetsDir();
+    options.generatedAssets = game::GeneratedAssetsDir();
 
     // Headless, an error nobody handles would leave the game standing where it was for ever: end the run instead.
     std::string fatal;

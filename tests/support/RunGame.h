@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <cstdio>
 #include <string>
+#include "support/TestPaths.h"
 
 namespace test_support {
 
@@ -14,7 +15,7 @@ struct GameRun {
 // Runs the built game binary with `args` and waits for it.
 inline GameRun RunGame(const std::string& args) {
     GameRun run;
-    std::string cmd = std::string(ROLLOUT_BINARY) + " " + args + " 2>&1";
+    std::string cmd = std::string(test_support::GameBinary()) + " " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return run;
     char buf[512];

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "game/core/BuildPaths.h"
 
 namespace game {
 
@@ -15,8 +16,8 @@ struct GameHostOptions {
     std::uint32_t seed = 1;
     std::string dataDir;    // persistent-data directory
     std::string assetsDir;  // --assets: searched first when set
-    std::string sourceAssets = ROLLOUT_SOURCE_ASSETS;
-    std::string generatedAssets = ROLLOUT_GENERATED_ASSETS;
+    std::string sourceAssets = game::SourceAssetsDir();
+    std::string generatedAssets = game::GeneratedAssetsDir();
     double epochUnixSeconds = 1.7e9;  // calendar time at start, headless
 };
 

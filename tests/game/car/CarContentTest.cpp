@@ -13,6 +13,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/wheel/WheelCollider.h"
+#include "game/core/BuildPaths.h"
 
 using namespace game;
 
@@ -21,7 +22,7 @@ namespace {
 std::vector<std::string> Shipped(const char* folder) {
     std::vector<std::string> names;
     for (const auto& e :
-         std::filesystem::directory_iterator(std::filesystem::path(ROLLOUT_SOURCE_ASSETS) / "Game" / "Entity" / folder))
+         std::filesystem::directory_iterator(std::filesystem::path(game::SourceAssetsDir()) / "Game" / "Entity" / folder))
         if (e.path().extension() == ".prefab") names.push_back(e.path().stem().string());
     std::sort(names.begin(), names.end());
     return names;

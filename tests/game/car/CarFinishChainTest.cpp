@@ -33,6 +33,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/wheel/WheelCollider.h"
 #include "platform/vcam/VirtualCamera.h"
+#include "support/TestPaths.h"
 
 using namespace game;
 
@@ -89,7 +90,7 @@ struct FinishWorld : car_test::CarTestWorld {
 
     void LoadRaceCameras() {
         std::vector<platform::AssetRoot> roots = platform::AssetStore::Roots();
-        const std::filesystem::path fixtures = std::filesystem::path(ROLLOUT_TEST_FIXTURES) / "race";
+        const std::filesystem::path fixtures = std::filesystem::path(test_support::FixturesDir()) / "race";
         roots.push_back({fixtures, fixtures / "Game"});
         platform::AssetStore::SetRoots(roots);
         auto rig = std::dynamic_pointer_cast<platform::ObjectTemplate>(

@@ -46,6 +46,8 @@
 #include "platform/physics/RegisterPhysicsComponents.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/RegisterRenderComponents.h"
+#include "support/TestPaths.h"
+#include "game/core/BuildPaths.h"
 
 namespace car_test {
 
@@ -72,12 +74,8 @@ struct CarTestWorld {
         fs::remove_all(dir);
         platform::Application::SetPersistentDataPath(dir.string());
         engine = std::make_unique<platform::Engine>();
-#ifdef ROLLOUT_TEST_FIXTURES
-        const fs::path fixtures = fs::path(ROLLOUT_TEST_FIXTURES);
-#else
-        const fs::path fixtures = fs::path(ROLLOUT_SOURCE_ASSETS) / ".." / "tests" / "fixtures";
-#endif
-        const fs::path shipped = fs::path(ROLLOUT_SOURCE_ASSETS);
+        const fs::path fixtures = fs::path(test_support::FixturesDir());
+        const fs::path shipped = fs::path(game::SourceAssetsDir());
         platform::AssetStore::SetRoots({{fixtures / "car", fixtures / "car" / "Game"}, {shipped, shipped / "Game"}});
         platform::AssetStore::Clear();
         game::Framework::ResetForTests();

@@ -22,6 +22,7 @@
 #include "platform/engine/Time.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Physics.h"
+#include "game/core/BuildPaths.h"
 
 using namespace game;
 using course_test::CourseHarness;
@@ -191,10 +192,10 @@ TEST_F(CourseTest, CarDrivenThroughACourseCrossesTheFinishLineOnceAndLandsOnAPla
 TEST_F(CourseTest, EverySegmentTemplateLoadsShowsPlacesAndHides) {
     std::set<std::string> paths;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(
-             std::filesystem::path(ROLLOUT_SOURCE_ASSETS) / "Game/Entity/Road")) {
+             std::filesystem::path(game::SourceAssetsDir()) / "Game/Entity/Road")) {
         if (entry.path().extension() != ".prefab") continue;
         auto rel =
-            std::filesystem::relative(entry.path(), std::filesystem::path(ROLLOUT_SOURCE_ASSETS) / "Game/Entity/Road");
+            std::filesystem::relative(entry.path(), std::filesystem::path(game::SourceAssetsDir()) / "Game/Entity/Road");
         paths.insert(rel.replace_extension().generic_string());
     }
     std::set<int> ids;

@@ -37,6 +37,8 @@
 #include "platform/physics/RegisterPhysicsComponents.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/RegisterRenderComponents.h"
+#include "support/TestPaths.h"
+#include "game/core/BuildPaths.h"
 
 namespace course_test {
 
@@ -50,15 +52,15 @@ struct CourseHarness {
         platform::RegisterPhysicsComponents();
         platform::RegisterRenderComponents();
         game::RegisterGameTypes();
-        platform::AssetStore::UseDefaultRoots(std::nullopt, ROLLOUT_SOURCE_ASSETS, ROLLOUT_GENERATED_ASSETS);
+        platform::AssetStore::UseDefaultRoots(std::nullopt, game::SourceAssetsDir(), game::GeneratedAssetsDir());
         std::vector<platform::AssetRoot> roots = platform::AssetStore::Roots();
-        const std::filesystem::path fixtures = std::filesystem::path(ROLLOUT_TEST_FIXTURES) / "course";
+        const std::filesystem::path fixtures = std::filesystem::path(test_support::FixturesDir()) / "course";
         roots.push_back({fixtures, fixtures / "Game"});
         platform::AssetStore::SetRoots(roots);
         platform::AssetStore::Clear();
         game::Framework::ResetForTests();
         game::ResourceUtility::ResetForTests();
-        game::Table::TableLoader::LoadAllFromDirectory(ROLLOUT_GENERATED_ASSETS);
+        game::Table::TableLoader::LoadAllFromDirectory(game::GeneratedAssetsDir());
         game::Utility::SettingUtility::LoadAllFromAssetStore();
         platform::GameObject::Create("SystemEntry")->AddComponent<game::SystemEntry>();
         platform::GameObject* fw = platform::GameObject::Create("GameFramework");

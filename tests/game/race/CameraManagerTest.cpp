@@ -10,6 +10,7 @@
 #include "game/course/cameras/CameraManager.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/tasks/Task.h"
+#include "support/TestPaths.h"
 
 using namespace game;
 
@@ -18,7 +19,7 @@ namespace {
 struct CameraRig : course_test::CourseHarness {
     CameraRig() {
         std::vector<platform::AssetRoot> roots = platform::AssetStore::Roots();
-        const std::filesystem::path fixtures = std::filesystem::path(ROLLOUT_TEST_FIXTURES) / "race";
+        const std::filesystem::path fixtures = std::filesystem::path(test_support::FixturesDir()) / "race";
         roots.push_back({fixtures, fixtures / "Game"});
         platform::AssetStore::SetRoots(roots);
         auto prefab = std::dynamic_pointer_cast<platform::ObjectTemplate>(

@@ -14,6 +14,7 @@
 #include "game/race/GameUtility.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/particles/ParticleSystem.h"
+#include "support/TestPaths.h"
 
 using namespace game;
 
@@ -23,7 +24,7 @@ TEST(PlayerCarSpeedLineFxTest, StreamWhileThePlayerIsFastOnSmallWheels) {
     car_test::CarTestWorld world;
     RegisterGameTypes();
     std::vector<platform::AssetRoot> roots = platform::AssetStore::Roots();
-    const std::filesystem::path fixtures = std::filesystem::path(ROLLOUT_TEST_FIXTURES) / "race";
+    const std::filesystem::path fixtures = std::filesystem::path(test_support::FixturesDir()) / "race";
     roots.push_back({fixtures, fixtures / "Game"});
     platform::AssetStore::SetRoots(roots);
     auto prefab = std::dynamic_pointer_cast<platform::ObjectTemplate>(

@@ -33,6 +33,7 @@
 #include "platform/render/RenderPipeline.h"
 #include "platform/tasks/UnobservedErrors.h"
 #include "platform/ui/EventSystem.h"
+#include "game/core/BuildPaths.h"
 
 namespace game::test {
 
@@ -50,7 +51,7 @@ protected:
         platform::Application::SetPersistentDataPath(dir.string());
         previousRoots = platform::AssetStore::Roots();
         platform::AssetStore::Clear();
-        const fs::path root = ROLLOUT_SOURCE_ASSETS;
+        const fs::path root = game::SourceAssetsDir();
         platform::AssetStore::SetRoots({{root, root / "Game"}});
         platform::RenderPipeline::ResetForTests();
         UIUtility::ResetForTests();

@@ -10,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "support/TestPaths.h"
 
 using namespace platform;
 
@@ -75,7 +76,7 @@ public:
 class TemplateTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::filesystem::path root = std::filesystem::path(ROLLOUT_TEST_FIXTURES) / "assets";
+        const std::filesystem::path root = std::filesystem::path(test_support::FixturesDir()) / "assets";
         AssetStore::SetRoots({{root, root / "Game"}});
         AssetStore::Clear();
         ComponentRegistry::Register<TestPart>("TestPart");

@@ -6,6 +6,7 @@
 #include "PhysicsScene.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collision.h"
+#include "support/TestPaths.h"
 
 using namespace platform;
 using namespace physics_test;
@@ -131,7 +132,7 @@ TEST_F(ContactTest, LayerMatrixFiltersContactsAndQueriesFollowLayerChanges) {
 TEST_F(ContactTest, SettingsFileErrorsNameTheFile) {
     EXPECT_THROW(Physics::LoadSettings("/nonexistent/Physics.json"), std::runtime_error);
     try {
-        PhysicsSettings::Load(std::string(ROLLOUT_TEST_FIXTURES) + "/no-such-file.json");
+        PhysicsSettings::Load(std::string(test_support::FixturesDir()) + "/no-such-file.json");
         FAIL();
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("no-such-file.json"), std::string::npos);

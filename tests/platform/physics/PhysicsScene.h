@@ -9,6 +9,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "game/core/BuildPaths.h"
 
 namespace physics_test {
 
@@ -36,7 +37,7 @@ inline Rigidbody* DynamicBox(const std::string& name, Vector3 position, Vector3 
 
 // The game's layer matrix, as shipped.
 inline void LoadGameLayers() {
-    Physics::LoadSettings(std::string(ROLLOUT_SOURCE_ASSETS) + "/ProjectSettings/Physics.json");
+    Physics::LoadSettings(std::string(game::SourceAssetsDir()) + "/ProjectSettings/Physics.json");
 }
 
 // Seconds of game time at the headless clock (60 frames per second, 50 fixed steps per second).

@@ -30,6 +30,7 @@ void GameSetting::Deserialize(const nlohmann::json& fields, const std::string& a
     f.Read("timeAttackFinishRoadPushForce", timeAttackFinishRoadPushForce);
     f.Read("timeAttackFinishMinSpeed", timeAttackFinishMinSpeed);
     f.Read("timeAttackFinishCarSuppressForce", timeAttackFinishCarSuppressForce);
+    f.Read("landingWaitTimeoutSeconds", landingWaitTimeoutSeconds);
     f.Finish();
 }
 

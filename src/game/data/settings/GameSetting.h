@@ -39,6 +39,8 @@ public:
     float TimeAttackFinishRoadPushForce() const { return timeAttackFinishRoadPushForce; }
     float TimeAttackFinishMinSpeed() const { return timeAttackFinishMinSpeed; }
     float TimeAttackFinishCarSuppressForce() const { return timeAttackFinishCarSuppressForce; }
+    // How long a result waits for the player's car to come to rest on a platform before it pays anyway.
+    float LandingWaitTimeoutSeconds() const { return landingWaitTimeoutSeconds; }
 
     void Deserialize(const nlohmann::json& fields, const std::string& assetPath) override;
 
@@ -69,6 +71,7 @@ private:
     float timeAttackFinishRoadPushForce = 1000.0f;
     float timeAttackFinishMinSpeed = 20.0f;
     float timeAttackFinishCarSuppressForce = 2000.0f;
+    float landingWaitTimeoutSeconds = 10.0f;
 };
 
 }  // namespace game::Setting

@@ -28,6 +28,7 @@
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/ResourceComponent.h"
 #include "platform/render/RenderPipeline.h"
+#include "game/core/BuildPaths.h"
 
 namespace game::test {
 
@@ -44,7 +45,7 @@ protected:
         platform::Application::SetPersistentDataPath(dir.string());
         previousRoots = platform::AssetStore::Roots();
         platform::AssetStore::Clear();
-        const fs::path root = ROLLOUT_SOURCE_ASSETS;
+        const fs::path root = game::SourceAssetsDir();
         platform::AssetStore::SetRoots({{root, root / "Game"}});
         platform::RenderPipeline::ResetForTests();
         engine = std::make_unique<platform::Engine>();

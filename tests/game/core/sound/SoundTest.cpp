@@ -22,6 +22,7 @@
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/render/RegisterRenderComponents.h"
+#include "game/core/BuildPaths.h"
 
 namespace game {
 namespace {
@@ -256,7 +257,7 @@ TEST(SoundResourceSetTest, TheGamesSoundSetHoldsEverySoundTheGamePlays) {
     RegisterGameTypes();
     platform::RegisterRenderComponents();
     const auto previous = platform::AssetStore::Roots();
-    const std::filesystem::path root = ROLLOUT_SOURCE_ASSETS;
+    const std::filesystem::path root = game::SourceAssetsDir();
     platform::AssetStore::SetRoots({{root, root / "Game"}});
     auto set =
         std::dynamic_pointer_cast<SoundResourceSet>(platform::AssetStore::Load("Assets/Game/Sound/SoundSet.asset"));

@@ -33,6 +33,7 @@
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/ResourceComponent.h"
 #include "platform/tasks/Task.h"
+#include "game/core/BuildPaths.h"
 
 namespace game::Setting {
 namespace {
@@ -65,7 +66,7 @@ protected:
     void SetUp() override {
         RegisterSettingAssetTypes();
         previousRoots = platform::AssetStore::Roots();
-        UseRoot(ROLLOUT_SOURCE_ASSETS);
+        UseRoot(game::SourceAssetsDir());
     }
     void TearDown() override {
         SettingUtility::ClearForTests();
@@ -82,7 +83,7 @@ protected:
         copy = fs::temp_directory_path() / ("rollout-settings-" + std::to_string(::getpid()));
         fs::remove_all(copy);
         fs::create_directories(copy / "Game" / "Setting");
-        for (const auto& entry : fs::directory_iterator(fs::path(ROLLOUT_SOURCE_ASSETS) / "Game" / "Setting")) {
+        for (const auto& entry : fs::directory_iterator(fs::path(game::SourceAssetsDir()) / "Game" / "Setting")) {
             if (!entry.is_regular_file()) continue;  // the map resource sets' folder is not a settings asset
             fs::copy_file(entry.path(), copy / "Game" / "Setting" / entry.path().filename());
         }

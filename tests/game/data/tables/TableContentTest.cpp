@@ -17,6 +17,7 @@
 #include "game/data/tables/UpgradePriceTable.h"
 #include "game/data/tables/VipCarRewardTable.h"
 #include "game/data/tables/WheelTable.h"
+#include "game/core/BuildPaths.h"
 
 namespace game::Table {
 namespace {
@@ -27,7 +28,7 @@ bool Contains(const std::vector<int>& list, int id) {
 
 class TableContentTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { TableLoader::LoadAllFromDirectory(ROLLOUT_GENERATED_ASSETS); }
+    static void SetUpTestSuite() { TableLoader::LoadAllFromDirectory(game::GeneratedAssetsDir()); }
 };
 
 TEST_F(TableContentTest, LevelsAreContiguousAndWellFormed) {

@@ -12,12 +12,13 @@
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/ResourceComponent.h"
 #include "platform/framework/SceneComponent.h"
+#include "support/TestPaths.h"
 
 // The first scene's registry and framework components over the test fixtures' assets, one frame run so that
 // Framework has found its components.
 struct GameFrameworkHarness {
     GameFrameworkHarness() {
-        const std::filesystem::path root = std::filesystem::path(ROLLOUT_TEST_FIXTURES) / "assets";
+        const std::filesystem::path root = std::filesystem::path(test_support::FixturesDir()) / "assets";
         platform::AssetStore::SetRoots({{root, root / "Game"}});
         platform::AssetStore::Clear();
         game::Framework::ResetForTests();

@@ -9,6 +9,7 @@
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/ResourceComponent.h"
 #include "platform/framework/SceneComponent.h"
+#include "support/TestPaths.h"
 
 using namespace platform;
 
@@ -17,7 +18,7 @@ namespace {
 class LoadingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::filesystem::path root = std::filesystem::path(ROLLOUT_TEST_FIXTURES) / "assets";
+        const std::filesystem::path root = std::filesystem::path(test_support::FixturesDir()) / "assets";
         AssetStore::SetRoots({{root, root / "Game"}});
         AssetStore::Clear();
         GameObject* fw = GameObject::Create("Framework");

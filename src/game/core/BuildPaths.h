@@ -1,0 +1,10 @@
+#pragma once
+
+namespace game {
+
+// Where this build found its assets: the source tree's root and the root the build generates (compiled tables).
+// Defined in one object so that the paths of a checkout never reach the other objects' compile lines.
+const char* SourceAssetsDir();
+const char* GeneratedAssetsDir();
+
+}  // namespace game
