@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -7,12 +8,14 @@
 
 #include "app/autoplay/AutoplayFinger.h"
 #include "app/autoplay/RaceLog.h"
+#include "game/core/BuildPaths.h"
 #include "game/core/GameHost.h"
 #include "game/data/GameDataSystem.h"
 #include "game/race/start/RaceStartHandleSystem.h"
+#include "platform/engine/DataDirectoryLock.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/QuitSignals.h"
 #include "platform/tasks/UnobservedErrors.h"
-#include "game/core/BuildPaths.h"
 
 namespace {
 
@@ -28,6 +31,32 @@ std::string DefaultDataDir() {
     if (const char* home = std::getenv("HOME"); home && *home)
         return (fs::path(home) / ".local" / "share" / "rollout").string();
     return (fs::temp_directory_path() / "rollout").string();
+}
+
+// One game per data directory: a second one would overwrite the first one's progress. False when another holds it.
+bool LockDataDirectory(const std::string& dataDir, platform::DataDirectoryLock& lock) {
+    std::string error;
+    switch (lock.Take(dataDir, error)) {
+        case platform::DataDirectoryLock::Result::Taken:
+            return true;
+        case platform::DataDirectoryLock::Result::HeldElsewhere:
+            std::cerr << "rollout: " << error << '\n';
+            return false;
+        case platform::DataDirectoryLock::Result::Unsupported:
+            std::cerr << "warning: " << error << "; a second game on this data directory would not be stopped\n";
+            return true;
+    }
+    return true;
+}
+
+// A quit signal is the game sent away: the frame loop stops and the game quits as a phone would (loss of focus,
+// save). True once one has arrived.
+bool QuitSignalReceived() {
+    const int signal = platform::QuitSignals::Pending();
+    if (signal == 0) return false;
+    const char* name = signal == SIGTERM ? "SIGTERM" : signal == SIGINT ? "SIGINT" : signal == SIGHUP ? "SIGHUP" : "?";
+    std::cerr << "rollout: " << name << " received: saving and quitting\n";
+    return true;
 }
 
 }  // namespace
@@ -71,6 +100,9 @@ int main(int argc, char** argv) {
         std::cerr << "rollout: cannot create data directory " << dataDir << ": " << ec.message() << '\n';
         return 2;
     }
+    platform::DataDirectoryLock dataDirLock;
+    if (!LockDataDirectory(dataDir, dataDirLock)) return 2;
+    platform::QuitSignals::Install();
 
     game::GameHostOptions options;
     options.headless = headless;
@@ -83,6 +115,7 @@ int main(int argc, char** argv) {
 
     // Headless, an error nobody handles would leave the game standing where it was for ever: end the run instead.
     std::string fatal;
+    bool fatalShown = false;  // the log line already told it
     platform::SetUnobservedErrorHandler([&fatal](std::exception_ptr e) {
         try {
             std::rethrow_exception(e);
@@ -92,10 +125,13 @@ int main(int argc, char** argv) {
             if (fatal.empty()) fatal = "unobserved error";
         }
     });
-    platform::Debug::SetSink([&fatal](platform::LogType type, const std::string& message) {
+    platform::Debug::SetSink([&fatal, &fatalShown](platform::LogType type, const std::string& message) {
         if (type == platform::LogType::Error || type == platform::LogType::Exception) {
             std::cerr << "error: " << message << '\n';
-            if (fatal.empty()) fatal = message;
+            if (fatal.empty()) {
+                fatal = message;
+                fatalShown = true;
+            }
         } else if (type == platform::LogType::Warning) {
             std::cerr << "warning: " << message << '\n';
         }
@@ -109,7 +145,7 @@ int main(int argc, char** argv) {
         bool levelWaiting = false;
         for (long long i = 0; frames == 0 || i < frames; ++i) {
             host.RunFrame();
-            if (!fatal.empty()) break;
+            if (!fatal.empty() || QuitSignalReceived()) break;
             // A level is ready when its start handler waits for the first touch.
             const bool waiting = game::RaceStartHandleSystem::Get() != nullptr;
             if (waiting && !levelWaiting)
@@ -130,7 +166,7 @@ int main(int argc, char** argv) {
         if (fatal.empty()) fatal = e.what();
     }
     if (!fatal.empty()) {
-        std::cerr << "rollout: " << fatal << '\n';
+        if (!fatalShown) std::cerr << "rollout: " << fatal << '\n';
         return 1;
     }
     return 0;

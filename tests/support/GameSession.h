@@ -54,14 +54,14 @@ constexpr double kEpoch = 1.7e9;
 
 // Boots the real game in-process on a data directory.
 struct GameSession {
-    explicit GameSession(const std::filesystem::path& dir, std::uint32_t seed = 1) {
+    explicit GameSession(const std::filesystem::path& dir, std::uint32_t seed = 1, double epoch = kEpoch) {
         platform::ResetUnobservedErrorCount();
         game::UIUtility::ResetForTests();
         game::RaceMainSystem::ResetForTests();
         game::GameHostOptions options;
         options.dataDir = dir.string();
         options.seed = seed;
-        options.epochUnixSeconds = kEpoch;
+        options.epochUnixSeconds = epoch;
         host = std::make_unique<game::GameHost>(options);
     }
 
