@@ -218,7 +218,8 @@ TEST(SaveSafetyTest, AFailedSaveEndsAHeadlessRunWithOneLineAndLeavesTheOldSave) 
     ASSERT_FALSE(before.empty());
 
     fs::create_directories(dir / "save.dat.tmp");
-    auto failing = test_support::RunGame("--headless --levels 2 --data-dir " + dir.string());
+    // Nobody touches the screen: the first autosave (60 s of play) fails while the game waits at level 2.
+    auto failing = test_support::RunGame("--headless --frames 4000 --data-dir " + dir.string());
     EXPECT_EQ(failing.exitCode, 1) << failing.output;
     EXPECT_EQ(CountOf(failing.output, "save.dat.tmp"), 1) << failing.output;
     EXPECT_THAT(failing.output, HasSubstr("cannot save the progress"));
@@ -229,6 +230,21 @@ TEST(SaveSafetyTest, AFailedSaveEndsAHeadlessRunWithOneLineAndLeavesTheOldSave) 
     auto again = test_support::RunGame("--headless --levels 1 --data-dir " + dir.string());
     ASSERT_EQ(again.exitCode, 0) << again.output;
     EXPECT_EQ(test_support::ReadSave(dir).gameLaunchTimes, 2u) << "the failed run could save nothing";
+}
+
+// The daily reward form waits for a tap when the game quits: the cancelled wait must not reach the framework that
+// has already gone (it once failed the quit with an error nobody handled, after reading freed memory).
+TEST(SaveSafetyTest, QuittingWhileTheDailyRewardWaitsEndsCleanlyAndSaves) {
+    auto dir = test_support::FreshDataDir("save-quit-daily-reward");
+    PersistenceData save = Progress();
+    save.lastVipRewardCollectUnixTime = 0;  // not collected today
+    test_support::WriteSave(dir, save);
+    auto run = test_support::RunGame("--headless --frames 600 --data-dir " + dir.string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, ::testing::Not(HasSubstr("error")));
+    const auto saved = test_support::ReadSave(dir);
+    EXPECT_EQ(saved.gameLaunchTimes, 7u);
+    EXPECT_EQ(saved.level, 14);
 }
 
 TEST(SaveSafetyTest, ASecondGameOnTheSameDataDirectoryIsTurnedAway) {

@@ -199,17 +199,21 @@ platform::Task<> RaceMainSystem::DailyRewardHandleAsync() {
     if (GameDataSystem::Get()->IsTodayVipRewardCollected()) co_return;
     FormClosedFlag flag{VipRewardForm::UniqueId()};
     const auto handler = platform::EventHandler::Bind<&FormClosedFlag::OnFormClosed>(&flag);
-    platform::EventComponent* events = Framework::EventComponent();
-    events->Subscribe(OnFormClosedEventArgs::UniqueId(), handler);
+    Framework::EventComponent()->Subscribe(OnFormClosedEventArgs::UniqueId(), handler);
+    // Asked for again: a game that quits while the form waits cancels this wait after the framework has gone.
+    auto unsubscribe = [&handler] {
+        if (platform::EventComponent* events = Framework::EventComponent())
+            events->Unsubscribe(OnFormClosedEventArgs::UniqueId(), handler);
+    };
     try {
         co_await UIUtility::OpenFormAsync(VipRewardForm::UniqueId());
         auto closed = [&flag] { return flag.closed; };
         co_await platform::WaitUntil(closed);
     } catch (...) {
-        events->Unsubscribe(OnFormClosedEventArgs::UniqueId(), handler);
+        unsubscribe();
         throw;
     }
-    events->Unsubscribe(OnFormClosedEventArgs::UniqueId(), handler);
+    unsubscribe();
 }
 
 void RaceMainSystem::RefreshRoadCars() {
