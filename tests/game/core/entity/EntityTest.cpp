@@ -154,13 +154,21 @@ TEST_F(EntityTest, ShowsStillLoadingAtShutdownGiveTheirRecordsBack) {
 
 TEST_F(EntityTest, StoppedAndFailedShowsNeverCallBack) {
     int callbacks = 0;
+    std::vector<std::string> errors;
+    auto old = platform::Debug::SetSink([&](platform::LogType t, const std::string& m) {
+        if (t == platform::LogType::Error) errors.push_back(m);
+    });
     const int id = EntityUtility::ShowEntity("TestEntity", EntityGroupName::Car, [&](auto*) { ++callbacks; });
     EntityUtility::TryStopEntityLoading(id);
     EntityUtility::ShowEntity("Missing", EntityGroupName::Car, [&](auto*) { ++callbacks; });
     EntityUtility::HideEntity(0);
     EntityUtility::HideEntity(-1);
     h.engine.RunFrames(3);
+    platform::Debug::SetSink(old);
     EXPECT_EQ(callbacks, 0);
+    // Nobody listens for the failure: it is logged once, naming the asset; the stopped show says nothing.
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Assets/Game/Entity/Missing.prefab"), std::string::npos) << errors[0];
     EXPECT_FALSE(EntitySystem::Get()->IsEntityLoading(id));
     EXPECT_EQ(h.entities->EntityCount(), 0);
     EXPECT_EQ(platform::AssetStore::RefCount("Assets/Game/Entity/TestEntity.prefab"), 0);
