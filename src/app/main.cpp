@@ -7,12 +7,12 @@
 
 #include "app/autoplay/AutoplayFinger.h"
 #include "app/autoplay/RaceLog.h"
+#include "game/core/BuildPaths.h"
 #include "game/core/GameHost.h"
 #include "game/data/GameDataSystem.h"
 #include "game/race/start/RaceStartHandleSystem.h"
 #include "platform/engine/Debug.h"
 #include "platform/tasks/UnobservedErrors.h"
-#include "game/core/BuildPaths.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
             if (auto race = raceLog.Update()) std::cout << race->Line() << std::endl;
             if (static_cast<long long>(raceLog.Races().size()) >= levels) break;
             if (raceLog.Stalled()) {
-                fatal = "no race progress for 300 s of game time";
+                fatal = raceLog.StallReason();
                 break;
             }
             finger.Update();
