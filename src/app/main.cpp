@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
             if (auto race = raceLog.Update()) std::cout << race->Line() << std::endl;
             if (static_cast<long long>(raceLog.Races().size()) >= levels) break;
             if (raceLog.Stalled()) {
-                fatal = "no race progress for 300 s of game time";
+                fatal = raceLog.StallReason();
                 break;
             }
             finger.Update();
