@@ -7,12 +7,14 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "../tests/platform/physics/TestCar.h"
 #include "AllocationCounter.h"
+#include "game/core/BuildPaths.h"
+#include "game/core/procedures/SystemUtility.h"
+#include "platform/assets/AssetStore.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -72,8 +74,8 @@ struct Driver : Behaviour {
 struct Scene {
     std::vector<physics_test::TestCar> cars;
     void Build() {
-        auto assets = std::filesystem::path(__FILE__).parent_path().parent_path() / "assets";
-        Physics::LoadSettings((assets / "ProjectSettings" / "Physics.json").string());
+        AssetStore::UseDefaultRoots(std::nullopt, game::SourceAssetsDir(), game::GeneratedAssetsDir());
+        game::SystemUtility::LoadProjectSettings();
         // 100 road tiles, 60 rail pieces, 40 obstacles beside the lanes: 200 static colliders.
         for (int i = 0; i < 100; ++i) {
             GameObject* tile = GameObject::Create("Road");

@@ -193,7 +193,7 @@ TEST(SaveSafetyTest, NonFiniteNumbersNeverReachTheSave) {
     for (double epoch : {test_support::kEpoch, std::numeric_limits<double>::quiet_NaN()}) {
         SCOPED_TRACE(epoch);
         {
-            GameSession session(dir, 1, epoch);
+            GameSession session(dir, 1, {}, epoch);
             ASSERT_TRUE(LevelLoaded(session));
             EXPECT_EQ(GameDataSystem::Get()->AiDistanceZToPlayerAdjustValue(), 0.0f);
         }

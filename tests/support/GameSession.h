@@ -52,9 +52,11 @@ inline bool TapButton(platform::Button* button) {
 // Calendar time of every headless session these tests boot.
 constexpr double kEpoch = 1.7e9;
 
-// Boots the real game in-process on a data directory.
+// Boots the real game in-process on a data directory; `assetsDir` is searched before the game's assets, as
+// --assets is.
 struct GameSession {
-    explicit GameSession(const std::filesystem::path& dir, std::uint32_t seed = 1, double epoch = kEpoch) {
+    explicit GameSession(const std::filesystem::path& dir, std::uint32_t seed = 1,
+                         const std::filesystem::path& assetsDir = {}, double epoch = kEpoch) {
         platform::ResetUnobservedErrorCount();
         game::UIUtility::ResetForTests();
         game::RaceMainSystem::ResetForTests();
@@ -62,6 +64,7 @@ struct GameSession {
         options.dataDir = dir.string();
         options.seed = seed;
         options.epochUnixSeconds = epoch;
+        options.assetsDir = assetsDir.string();
         host = std::make_unique<game::GameHost>(options);
     }
 

@@ -1,6 +1,5 @@
 #include "app/autoplay/RaceLog.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "game/car/CarEntity.h"
@@ -13,7 +12,6 @@
 #include "game/race/start/RaceStartHandleSystem.h"
 #include "game/race/start/TimeAttackRaceWatchSystem.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
 
 namespace app {
 
@@ -68,6 +66,18 @@ void RaceLog::NoteProgress(double now) {
     lastProgressTime = now;
 }
 
+void RaceLog::WatchRaceProgress(double now) {
+    // Less than this is the jitter of a car at rest, not a step towards the finish (1 m on a 1 km course).
+    constexpr float kMinGain = 0.001f;
+    const game::CarsRaceProgressSystem* progress = game::CarsRaceProgressSystem::Get();
+    if (!progress || !progress->PlayerCarProgressInfo().car) return;
+    float inRace = 0.0f, inFinish = 0.0f;
+    progress->GetPlayerProgress(inRace, inFinish);
+    if (inRace + inFinish < bestRaceProgress + kMinGain) return;
+    bestRaceProgress = inRace + inFinish;
+    NoteProgress(now);
+}
+
 std::optional<RaceRecord> RaceLog::Update() {
     const double now = platform::Time::UnscaledTime();
     std::optional<RaceRecord> finished;
@@ -84,6 +94,7 @@ std::optional<RaceRecord> RaceLog::Update() {
         current.type = TypeName(race->ThisRaceType());
         coinsAtStart = data->CoinCount();
         diamondsAtStart = data->DiamondCount();
+        bestRaceProgress = 0.0f;
         NoteProgress(now);
     }
     if (inRace && race) {
@@ -123,14 +134,24 @@ std::optional<RaceRecord> RaceLog::Update() {
     const bool waiting = game::RaceStartHandleSystem::Get() != nullptr;
     if (waiting && !levelWaiting) NoteProgress(now);
     levelWaiting = waiting;
-    if (const game::CarEntity* player = game::GameUtility::GetCurrentPlayerCar()) {
-        const float z = player->transform()->Position().z;
-        if (std::fabs(z - lastPlayerZ) > 1.0f) {
-            lastPlayerZ = z;
-            NoteProgress(now);
-        }
+    // Also after the first car's finish: a finale waits for the player's car, and the finish road counts too.
+    if (inRace && race) WatchRaceProgress(now);
+    if (!stalled && now - lastProgressTime > stallSeconds) {
+        stalled = true;
+        char buffer[240];
+        const int level = data ? data->Level() : 0;
+        if (inRace && bestRaceProgress < 1.0f)
+            std::snprintf(buffer, sizeof buffer,
+                          "no race progress for %.0f s of game time: on level %d the player's car has come no nearer "
+                          "the finish line than %.0f%% of the course",
+                          stallSeconds, level, 100.0f * bestRaceProgress);
+        else
+            std::snprintf(buffer, sizeof buffer, "no race progress for %.0f s of game time: on level %d %s",
+                          stallSeconds, level,
+                          inRace ? "the race's result never came"
+                                 : (levelWaiting ? "the level waits for its first touch" : "no race starts"));
+        stallReason = buffer;
     }
-    if (now - lastProgressTime > stallSeconds) stalled = true;
     return finished;
 }
 

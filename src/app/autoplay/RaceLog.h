@@ -21,7 +21,10 @@ struct RaceRecord {
 };
 
 // Watches the running game frame by frame and writes down each race when its evaluation has finished; also the
-// watchdog: a game that makes no race progress for `stallSeconds` of game time has hung.
+// watchdog: a game that makes no race progress for `stallSeconds` of game time has hung. Progress is a step of
+// the game (a level ready for its first touch, a race started, finished or over) or, during a race, the player's
+// car getting closer to the finish than ever before in that race: a car that rolls back and forth, or stands,
+// makes none.
 class RaceLog {
 public:
     explicit RaceLog(double stallSeconds = 300.0) : stallSeconds(stallSeconds) {}
@@ -31,11 +34,15 @@ public:
 
     const std::vector<RaceRecord>& Races() const { return races; }
     bool Stalled() const { return stalled; }
+    // Why the watchdog ended the run, in one line; empty while it has not.
+    const std::string& StallReason() const { return stallReason; }
     // The summary line: races run, the level now and what the player holds.
     std::string SummaryLine() const;
 
 private:
     void NoteProgress(double now);
+    // Notes progress when the player's car is nearer the finish than its best so far in this race.
+    void WatchRaceProgress(double now);
 
     double stallSeconds;
     std::vector<RaceRecord> races;
@@ -51,9 +58,10 @@ private:
 
     // Progress seen by the watchdog.
     double lastProgressTime = 0.0;
-    float lastPlayerZ = 0.0f;
+    float bestRaceProgress = 0.0f;  // race road plus finish road, 0..2, of the player's car in this race
     bool levelWaiting = false;
     bool stalled = false;
+    std::string stallReason;
 };
 
 }  // namespace app

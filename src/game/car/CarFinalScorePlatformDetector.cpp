@@ -1,5 +1,6 @@
 #include "game/car/CarFinalScorePlatformDetector.h"
 
+#include <span>
 #include <stdexcept>
 
 #include "game/core/Framework.h"
@@ -39,24 +40,48 @@ FinishRoadScorePlatform* CarFinalScorePlatformDetector::LowestScorePlatform() {
     return lowest;
 }
 
-void CarFinalScorePlatformDetector::OnEntityUpdate(float, float) {
-    CarEntity* car = OwnerEntityType();
-    platform::Transform* box = car->CarDeceleratorDetectorSizeHandler();
-    if (!box || !car->Rigidbody() || car->Rigidbody()->Velocity().Magnitude() > RestSpeed) return;
+namespace {
 
-    const int count = platform::Physics::BoxCastNonAlloc(
+// Casts the detector box down onto the road from above the car; the number of hits in `hits`, 0 without a box.
+int CastDown(const CarEntity* car, std::span<platform::RaycastHit> hits) {
+    const platform::Transform* box = car->CarDeceleratorDetectorSizeHandler();
+    if (!box) return 0;
+    return platform::Physics::BoxCastNonAlloc(
         car->transform()->Position() + platform::Vector3::up() * CastHeight, box->LocalScale() * 0.5f,
-        platform::Vector3::down(), cacheRaycastHits,
+        platform::Vector3::down(), hits,
         platform::Quaternion::LookRotation(platform::Vector3::down(), platform::Vector3::forward()), CastDistance,
         GameLayerMask::Road);
-    if (count == 0) return;
+}
+
+// The best-paying scoring platform among the hits (the first of equal scores).
+FinishRoadScorePlatform* BestScorePlatform(std::span<const platform::RaycastHit> hits) {
     FinishRoadScorePlatform* best = nullptr;
-    for (int i = 0; i < count; ++i) {
-        const platform::Collider* collider = cacheRaycastHits[static_cast<std::size_t>(i)].collider;
-        const auto* link = collider ? collider->GetComponent<ScorePlatformColliderOwner>() : nullptr;
+    for (const platform::RaycastHit& hit : hits) {
+        const auto* link = hit.collider ? hit.collider->GetComponent<ScorePlatformColliderOwner>() : nullptr;
         FinishRoadScorePlatform* candidate = link ? link->Owner() : nullptr;
         if (candidate && candidate->Score() > 0 && (!best || candidate->Score() > best->Score())) best = candidate;
     }
+    return best;
+}
+
+}  // namespace
+
+FinishRoadScorePlatform* CarFinalScorePlatformDetector::ScorePlatformUnder(const CarEntity* car) {
+    if (!car) return nullptr;
+    const int count = CastDown(car, cacheRaycastHits);
+    return BestScorePlatform(std::span(cacheRaycastHits).first(static_cast<std::size_t>(count)));
+}
+
+void CarFinalScorePlatformDetector::OnEntityUpdate(float, float) {
+    CarEntity* car = OwnerEntityType();
+    if (!car->CarDeceleratorDetectorSizeHandler() || !car->Rigidbody() ||
+        car->Rigidbody()->Velocity().Magnitude() > RestSpeed)
+        return;
+
+    const int count = CastDown(car, cacheRaycastHits);
+    if (count == 0) return;
+    FinishRoadScorePlatform* best =
+        BestScorePlatform(std::span(cacheRaycastHits).first(static_cast<std::size_t>(count)));
     // A car that came to rest beside the platforms (back on the kick-off ramp, on a wall) would otherwise never
     // be scored and its race would never end: it gets the cheapest platform's coins.
     if (!best) best = LowestScorePlatform();

@@ -17,6 +17,9 @@ public:
 
     void OnEntityUpdate(float elapseSeconds, float realElapseSeconds) override;
 
+    // The best-paying scoring platform under the car, moving or not (a downward box cast against the road), or
+    // null when the cast meets none.
+    static FinishRoadScorePlatform* ScorePlatformUnder(const CarEntity* car);
     // The cheapest scoring platform of the finish road of main road 0, or null when it has none.
     static FinishRoadScorePlatform* LowestScorePlatform();
 

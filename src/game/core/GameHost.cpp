@@ -8,6 +8,7 @@
 #include "game/core/procedures/ProcedureGarage.h"
 #include "game/core/procedures/ProcedureLaunch.h"
 #include "game/core/procedures/ProcedureRace.h"
+#include "game/core/procedures/SystemUtility.h"
 #include "game/core/systems/SystemEntry.h"
 #include "game/ui/CustomUIComponent.h"
 #include "game/ui/UICameraRegister.h"
@@ -52,6 +53,7 @@ GameHost::GameHost(GameHostOptions opts) : options(std::move(opts)) {
     std::optional<std::filesystem::path> assetsDir;
     if (!options.assetsDir.empty()) assetsDir = options.assetsDir;
     platform::AssetStore::UseDefaultRoots(assetsDir, options.sourceAssets, options.generatedAssets);
+    SystemUtility::LoadProjectSettings();
 
     // The first scene: the system registry, the framework's components and the bridge to them.
     platform::GameObject::Create("SystemEntry")->AddComponent<SystemEntry>();

@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsSettings.h"
 
+#include <charconv>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -61,7 +62,10 @@ PhysicsSettings PhysicsSettings::Load(const std::string& path) {
         s.queriesHitTriggers = f.value("queriesHitTriggers", s.queriesHitTriggers);
         if (f.contains("layers")) {
             for (auto& [key, value] : f.at("layers").items()) {
-                int layer = std::stoi(key);
+                int layer = -1;
+                const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), layer);
+                if (ec != std::errc() || end != key.data() + key.size())
+                    throw std::runtime_error("layer \"" + key + "\" is not a layer number");
                 CheckLayer(layer);
                 s.layerNames[static_cast<std::size_t>(layer)] = value.get<std::string>();
             }

@@ -219,6 +219,43 @@ TEST(CarFinishChainTest, ACarOverTheJumpLineComesToRestOnAPlatformAndReportsItOn
     EXPECT_EQ(raceCamera->Priority(), 10);
 }
 
+// The shipped finish road, the car leaving its jump line at 20, 30 and 40 m/s: it lands and brakes to rest on
+// a platform further along, and better paid, the faster it came.
+TEST(CarFinishChainTest, TheFasterACarLeavesTheJumpLineTheBetterPaidThePlatformItRestsOn) {
+    int lastScore = 0;
+    for (float speed : {20.0f, 30.0f, 40.0f}) {
+        SCOPED_TRACE(testing::Message() << speed << " m/s");
+        FinishWorld world;
+        platform::Object::DestroyImmediate(world.road);
+        world.road = nullptr;
+        auto* finish = world.ShowPiece<FinishRoadSegmentEntity>("Road/Finish/91");
+        ASSERT_NE(finish, nullptr);
+        finish->OnPositionMoved();
+        GameUtility::SetRaceRoad(nullptr, finish);
+        Landings landings;
+        CarEntity* car = world.ShowCar(true, {0.0f, 0.75f, 5.0f});
+        ASSERT_NE(car, nullptr);
+        car_test::PlaceOnStart(car);
+        world.Run(30);
+        car_test::StartRace(car);
+        car->AddComponent(std::make_shared<CarFinishJumpLineDetector>());
+        for (int frame = 0; frame < 30 * 60 && landings.got.empty(); ++frame) {
+            // Held at the speed until the jump line takes the engine away.
+            if (Has(car, CarFinishJumpLineDetector::UniqueId())) {
+                platform::Vector3 v = car->Rigidbody()->Velocity();
+                v.z = speed;
+                car->Rigidbody()->SetVelocity(v);
+            }
+            world.Run(1);
+        }
+        ASSERT_EQ(landings.got.size(), 1u) << "rolls at z " << car->transform()->Position().z;
+        ASSERT_NE(landings.got.front().platform, nullptr);
+        EXPECT_EQ(landings.got.front().platform, PlatformUnder(car));
+        EXPECT_GT(landings.got.front().platform->Score(), lastScore);
+        lastScore = landings.got.front().platform->Score();
+    }
+}
+
 TEST(CarFinishChainTest, TheFinishCamerasWorkForThePlayersCarOnly) {
     FinishWorld world;
     CarEntity* ai = world.ShowCar(false);

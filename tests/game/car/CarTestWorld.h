@@ -1,7 +1,8 @@
 #pragma once
 
 // A headless world for car tests: the framework with its entity groups and event component, default settings,
-// small tables, a fresh progress record, the game's layer matrix and a flat road along +z. Cars are shown from
+// small tables, a fresh progress record, the project settings as the game loads them at start-up and a flat road
+// along +z. Cars are shown from
 // tests/fixtures/car (the shipped assets behind them).
 #include <unistd.h>
 
@@ -12,9 +13,11 @@
 
 #include "game/car/CarEntity.h"
 #include "game/car/RegisterCarComponents.h"
+#include "game/core/BuildPaths.h"
 #include "game/core/Framework.h"
 #include "game/core/entity/CustomEntityComponent.h"
 #include "game/core/entity/EntityGroupName.h"
+#include "game/core/procedures/SystemUtility.h"
 #include "game/core/systems/EntitySystem.h"
 #include "game/core/systems/SystemEntry.h"
 #include "game/core/utility/EntityUtility.h"
@@ -47,7 +50,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/RegisterRenderComponents.h"
 #include "support/TestPaths.h"
-#include "game/core/BuildPaths.h"
 
 namespace car_test {
 
@@ -83,7 +85,7 @@ struct CarTestWorld {
         platform::RegisterPhysicsComponents();
         platform::RegisterRenderComponents();
         game::RegisterCarComponents();
-        platform::Physics::LoadSettings((shipped / "ProjectSettings" / "Physics.json").string());
+        game::SystemUtility::LoadProjectSettings();
         platform::Screen::SetResolution(1080, 1920);
 
         platform::GameObject::Create("SystemEntry")->AddComponent<game::SystemEntry>();

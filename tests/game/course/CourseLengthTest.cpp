@@ -19,8 +19,6 @@
 #include "game/data/tables/LevelTable.h"
 #include "game/race/RaceRoadSystem.h"
 #include "platform/engine/Mathf.h"
-#include "platform/physics/Physics.h"
-#include "game/core/BuildPaths.h"
 
 using namespace game;
 
@@ -104,7 +102,6 @@ struct FinishReports {
 // The real first car on level 1's real course, left at the wheel size it starts with, as a first-time player
 // who never swipes drives it: from the start to the finish line within the same 30 to 60 s.
 TEST_F(CourseLengthTest, TheFirstCarDrivesLevelOneToTheFinishLineInThirtyToSixtySeconds) {
-    platform::Physics::LoadSettings(std::string(game::SourceAssetsDir()) + "/ProjectSettings/Physics.json");
     h.entities->AddEntityGroup(EntityGroupName::Car, 10.0f, 5, 60.0f, 0);
     h.entities->AddEntityGroup(EntityGroupName::Wheel, 10.0f, 20, 60.0f, 0);
     ASSERT_EQ(h.data->Level(), 1);

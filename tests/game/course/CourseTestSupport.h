@@ -8,10 +8,12 @@
 
 #include "game/car/CarColliderInfo.h"
 #include "game/car/CarEntity.h"
+#include "game/core/BuildPaths.h"
 #include "game/core/Framework.h"
 #include "game/core/GameTypes.h"
 #include "game/core/entity/CustomEntityComponent.h"
 #include "game/core/entity/EntityGroupName.h"
+#include "game/core/procedures/SystemUtility.h"
 #include "game/core/systems/EntitySystem.h"
 #include "game/core/systems/SystemBase.h"
 #include "game/core/systems/SystemEntry.h"
@@ -38,12 +40,11 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/RegisterRenderComponents.h"
 #include "support/TestPaths.h"
-#include "game/core/BuildPaths.h"
 
 namespace course_test {
 
-// The game's own assets, tables and settings under the real framework components, with the road group and the
-// entity system, as a race scene has them.
+// The game's own assets, project settings, tables and settings under the real framework components, with the road
+// group and the entity system, as a race scene has them.
 struct CourseHarness {
     CourseHarness() {
         dataDir = std::filesystem::temp_directory_path() / ("rollout-course-" + std::to_string(::getpid()));
@@ -58,6 +59,7 @@ struct CourseHarness {
         roots.push_back({fixtures, fixtures / "Game"});
         platform::AssetStore::SetRoots(roots);
         platform::AssetStore::Clear();
+        game::SystemUtility::LoadProjectSettings();
         game::Framework::ResetForTests();
         game::ResourceUtility::ResetForTests();
         game::Table::TableLoader::LoadAllFromDirectory(game::GeneratedAssetsDir());

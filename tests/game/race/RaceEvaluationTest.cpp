@@ -2,14 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/car/CarAiInput.h"
 #include "game/car/CarBrake.h"
 #include "game/car/CarEngine.h"
 #include "game/car/CarEntity.h"
+#include "game/course/road/ScorePlatformColliderOwner.h"
 #include "game/data/settings/AiSetting.h"
+#include "game/data/settings/GameSetting.h"
 #include "game/data/settings/SettingUtility.h"
 #include "game/data/tables/LevelTable.h"
 #include "game/race/GameUtility.h"
@@ -27,6 +32,7 @@
 #include "game/ui/evaluation/NormalRaceEvaluationForm.h"
 #include "game/ui/forms/CoinForm.h"
 #include "game/ui/forms/RaceForm.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/tasks/UnobservedErrors.h"
 #include "platform/ui/Button.h"
 
@@ -183,6 +189,93 @@ TEST(RaceEvaluationTest, AFinaleWaitsForThePlayerToCrossAndThenMovesOnWhateverTh
     EXPECT_EQ(race.Data().Level(), kFinale + 1) << "second place moves on too";
     EXPECT_FLOAT_EQ(race.Data().AiDistanceZToPlayerAdjustValue(), 0.0f);
     EXPECT_EQ(platform::UnobservedErrorCount(), 0);
+}
+
+// A won race whose car never comes to rest on a platform: one that rocks to and fro over a platform, one that
+// stands where no platform lies (the start line). After the landing wait the result opens with the coins of the
+// platform under the car, or of the cheapest one.
+TEST(RaceEvaluationTest, AWinWhoseCarNeverComesToRestIsPaidAfterTheLandingWait) {
+    struct Case {
+        const char* what;
+        int platformUnder;  // index of the platform to rock over; -1: stay on the start line
+    };
+    for (const Case& c : {Case{"rocking over platform 3", 3}, Case{"standing on the start line", -1}}) {
+        SCOPED_TRACE(c.what);
+        RaceFlowSession race(std::string("race-landing-wait-") + std::to_string(c.platformUnder), SaveAtLevel(kLevel));
+        ASSERT_TRUE(race.StartRace());
+        CarEntity* player = PlayerCar();
+        const std::vector<FinishRoadScorePlatform*> platforms = ScorePlatforms();
+        ASSERT_GT(platforms.size(), 3u);
+        FinishRoadScorePlatform* paid = platforms.front();
+        for (FinishRoadScorePlatform* p : platforms)
+            if (p->Score() < paid->Score()) paid = p;
+        if (c.platformUnder >= 0) {
+            paid = platforms[static_cast<std::size_t>(c.platformUnder)];
+            std::vector<ScorePlatformColliderOwner*> surfaces;
+            paid->gameObject()->GetComponentsInChildren<ScorePlatformColliderOwner>(surfaces);
+            ASSERT_FALSE(surfaces.empty());
+            const platform::Vector3 over = surfaces.front()->transform()->Position();
+            player->Rigidbody()->SetPosition(over + platform::Vector3(0.0f, 1.5f, 0.0f));
+        }
+
+        const int paidCoins = paid->Score();  // the pooled finish road is rescored for the next level
+
+        CrossFinishLine(player);
+        ASSERT_TRUE(race.RunUntil([] { return NormalRaceEvaluationSystem::Get() != nullptr; }, 10));
+        const float timeout = Utility::SettingUtility::GameSetting()->LandingWaitTimeoutSeconds();
+        ASSERT_GT(timeout, 0.0f);
+        int frames = 0;
+        auto formOpen = [&] {
+            ++frames;
+            // Never slower than the detector's rest speed.
+            platform::Vector3 v = player->Rigidbody()->Velocity();
+            v.z = (frames / 20) % 2 == 0 ? 1.0f : -1.0f;
+            if (c.platformUnder >= 0) player->Rigidbody()->SetVelocity(v);
+            return UIUtility::IsFormOpened(NormalRaceEvaluationForm::UniqueId());
+        };
+        ASSERT_TRUE(race.RunUntil(formOpen, static_cast<int>((timeout + 5.0f) * 60.0f)));
+        EXPECT_GE(frames, static_cast<int>(timeout * 60.0f)) << "the car had its time to come to rest";
+        EXPECT_LE(frames, static_cast<int>((timeout + 1.0f) * 60.0f));
+        auto* form = UIUtility::GetForm<NormalRaceEvaluationForm>(NormalRaceEvaluationForm::UniqueId());
+        EXPECT_EQ(form->GainCoinText()->GetText(), "+" + std::to_string(paidCoins));
+
+        ASSERT_TRUE(test_support::TapButton(form->TakeButton()));
+        ASSERT_TRUE(race.RunUntil([] { return !NormalRaceEvaluationSystem::Get() && LevelReady(); }));
+        EXPECT_EQ(race.Data().Level(), kLevel + 1);
+        const auto finished = Reported(ReportEventName::EvaluationComplete);
+        ASSERT_EQ(finished.size(), 1u);
+        EXPECT_EQ(Parameter(finished[0], P::FinalCoinRewardCount), std::to_string(paidCoins));
+        EXPECT_EQ(platform::UnobservedErrorCount(), 0);
+    }
+}
+
+// A result form or the coin counters that cannot be loaded end the evaluation with their error; the evaluation
+// and the race's end flow that waits for it are let go, not kept alive by each other.
+TEST(RaceEvaluationTest, AFormThatFailsToLoadLetsTheEvaluationAndTheRaceGo) {
+    for (const char* form : {"NormalRaceEvaluationForm", "CoinForm"}) {
+        SCOPED_TRACE(form);
+        const auto assets = test_support::FreshDataDir(std::string("race-broken-assets-") + form);
+        std::filesystem::create_directories(assets / "Game" / "UI" / "Form");
+        std::ofstream(assets / "Game" / "UI" / "Form" / (std::string(form) + ".prefab")) << "{ broken";
+        std::weak_ptr<SystemBase> evaluation, inRace;
+        {
+            RaceFlowSession race(std::string("race-broken-") + form, SaveAtLevel(kLevel), assets);
+            ASSERT_TRUE(race.StartRace());
+            inRace = InRaceBaseSystem::Get()->weak_from_this();
+            const std::int64_t errorsBefore = platform::UnobservedErrorCount();
+            CrossFinishLine(PlayerCar());
+            ASSERT_TRUE(race.RunUntil([] { return NormalRaceEvaluationSystem::Get() != nullptr; }, 10));
+            evaluation = NormalRaceEvaluationSystem::Get()->weak_from_this();
+            RestOnPlatform(PlayerCar(), ScorePlatforms().front());
+            ASSERT_TRUE(race.RunUntil([&] { return platform::UnobservedErrorCount() > errorsBefore; }, 600));
+            race.Frames(10);
+            EXPECT_EQ(platform::UnobservedErrorCount(), errorsBefore + 1) << "one error, not one per frame";
+            EXPECT_FALSE(UIUtility::IsFormOpened(NormalRaceEvaluationForm::UniqueId()));
+        }
+        EXPECT_TRUE(evaluation.expired());
+        EXPECT_TRUE(inRace.expired());
+    }
+    platform::ResetUnobservedErrorCount();
 }
 
 }  // namespace

@@ -91,10 +91,11 @@ inline std::string Parameter(const platform::AnalyticsRecord& record, const std:
 }
 
 struct RaceFlowSession {
-    RaceFlowSession(const std::string& name, const game::PersistenceData& save)
+    RaceFlowSession(const std::string& name, const game::PersistenceData& save,
+                    const std::filesystem::path& assetsDir = {})
         : dir(test_support::FreshDataDir(name)) {
         test_support::WriteSave(dir, save);
-        session = std::make_unique<test_support::GameSession>(dir);
+        session = std::make_unique<test_support::GameSession>(dir, 1, assetsDir);
     }
 
     game::GameHost& Host() { return session->Host(); }

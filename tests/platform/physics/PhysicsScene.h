@@ -3,13 +3,15 @@
 // Small scene builders shared by the physics tests.
 #include <string>
 
+#include "game/core/BuildPaths.h"
+#include "game/core/procedures/SystemUtility.h"
+#include "platform/assets/AssetStore.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "game/core/BuildPaths.h"
 
 namespace physics_test {
 
@@ -35,9 +37,10 @@ inline Rigidbody* DynamicBox(const std::string& name, Vector3 position, Vector3 
     return rb;
 }
 
-// The game's layer matrix, as shipped.
+// The game's layer matrix, loaded from the game's asset roots by the game's own start-up step.
 inline void LoadGameLayers() {
-    Physics::LoadSettings(std::string(game::SourceAssetsDir()) + "/ProjectSettings/Physics.json");
+    AssetStore::UseDefaultRoots(std::nullopt, game::SourceAssetsDir(), game::GeneratedAssetsDir());
+    game::SystemUtility::LoadProjectSettings();
 }
 
 // Seconds of game time at the headless clock (60 frames per second, 50 fixed steps per second).

@@ -3,8 +3,11 @@
 #include "game/core/utility/EntityUtility.h"
 
 #include <clocale>
+#include <filesystem>
 #include <locale>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "game/core/Framework.h"
@@ -30,17 +33,37 @@
 #include "game/ui/UIUtility.h"
 #include "game/ui/forms/BlackForm.h"
 #include "game/ui/forms/WaitingForm.h"
+#include "platform/assets/AssetStore.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/framework/BaseComponent.h"
 #include "platform/framework/ResourceComponent.h"
+#include "platform/physics/Physics.h"
 #include "platform/tasks/Waits.h"
 #include "platform/tasks/WhenAll.h"
 
 namespace game {
 
+namespace {
+constexpr const char* kPhysicsSettingsPath = "ProjectSettings/Physics.json";
+}  // namespace
+
+void SystemUtility::LoadProjectSettings() {
+    const std::optional<std::filesystem::path> file = platform::AssetStore::TryResolve(kPhysicsSettingsPath);
+    if (!file) {
+        std::string roots;
+        for (const platform::AssetRoot& root : platform::AssetStore::Roots())
+            roots += (roots.empty() ? "" : ", ") + root.dir.string();
+        throw std::runtime_error(std::string("physics settings ") + kPhysicsSettingsPath +
+                                 " not found under the asset roots (" + roots + ")");
+    }
+    // The loader's errors name the file already.
+    platform::Physics::LoadSettings(file->string());
+}
+
 void SystemUtility::PrepareRuntime() {
     std::setlocale(LC_ALL, "C");
     std::locale::global(std::locale::classic());
+    platform::Physics::SetAutoSyncTransforms(true);
 }
 
 platform::Task<> SystemUtility::InitResourceAsync() {

@@ -7,6 +7,11 @@ namespace game {
 // The start-up steps the launch chain awaits, in order.
 class SystemUtility {
 public:
+    // The project settings the engine reads before the first scene: the physics layer matrix, gravity and query
+    // defaults from "ProjectSettings/Physics.json" under the asset store's roots. Every world the game runs in
+    // needs them (without them every layer collides with every layer). Throws naming the file when it is missing
+    // or broken.
+    static void LoadProjectSettings();
     // Invariant number formatting everywhere and physics transform auto-sync on.
     static void PrepareRuntime();
     static platform::Task<> InitResourceAsync();

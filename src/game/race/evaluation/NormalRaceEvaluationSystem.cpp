@@ -7,8 +7,10 @@
 #include "game/car/CarBrake.h"
 #include "game/car/CarEngine.h"
 #include "game/car/CarEntity.h"
+#include "game/car/CarFinalScorePlatformDetector.h"
 #include "game/car/CarInputBase.h"
 #include "game/car/CarJumpCounter.h"
+#include "game/car/CarTouchScorePlatformDetector.h"
 #include "game/core/Framework.h"
 #include "game/core/events/OnCarLandScorePlatformEventArgs.h"
 #include "game/core/systems/QualitySystem.h"
@@ -23,6 +25,7 @@
 #include "game/race/CarsRaceProgressSystem.h"
 #include "game/race/GameUtility.h"
 #include "game/race/RaceCarSystem.h"
+#include "game/race/evaluation/LandingWait.h"
 #include "game/race/inrace/InRaceBaseSystem.h"
 #include "game/services/ads/AdvertisementSystem.h"
 #include "game/services/analytics/RaceCompleteStatusName.h"
@@ -38,6 +41,7 @@
 #include "game/ui/forms/RaceForm.h"
 #include "game/ui/tutorial/SecondLevelHintSystem.h"
 #include "game/ui/tutorial/WheelScaleToSpeedHintForm.h"
+#include "platform/engine/Debug.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/tasks/Waits.h"
 
@@ -129,6 +133,21 @@ platform::Task<> ShowInterstitialAsync(int level) {
     co_await AdvertisementSystem::Get()->ShowInterstitialAsync();
 }
 
+// The player's car has not come to rest on a platform in time (it rocks on, or nothing lies under it): it is paid
+// the platform under it, or the cheapest one, and its finish chain stops so that no later landing is reported.
+int PayWithoutRest(CarEntity* car) {
+    FinishRoadScorePlatform* paid = CarFinalScorePlatformDetector::ScorePlatformUnder(car);
+    if (!paid) paid = CarFinalScorePlatformDetector::LowestScorePlatform();
+    const int coins = paid ? paid->Score() : 0;
+    if (car) {
+        car->RemoveComponent(CarTouchScorePlatformDetector::UniqueId());
+        car->RemoveComponent(CarFinalScorePlatformDetector::UniqueId());
+    }
+    platform::Debug::LogWarning("the player's car did not come to rest on a score platform in time; it is paid " +
+                                std::to_string(coins) + " coins");
+    return coins;
+}
+
 // The counters may still be up from the level's load when the first touch came before they finished opening.
 platform::Task<> OpenCoinFormAsync() {
     co_await UIUtility::OpenFormOrWaitingFormOpen(CoinForm::UniqueId());
@@ -168,8 +187,10 @@ platform::Task<> NormalRaceEvaluationSystem::WinningEvaluationAsync() {
     platform::EventComponent* events = Framework::EventComponent();
     events->Subscribe(OnCarLandScorePlatformEventArgs::UniqueId(), handler);
     auto landed = [&landing] { return landing.landed; };
-    co_await platform::WaitUntil(landed);
+    const bool rested = co_await LandingWait::UntilLandedAsync(
+        landed, Utility::SettingUtility::GameSetting()->LandingWaitTimeoutSeconds());
     events->Unsubscribe(OnCarLandScorePlatformEventArgs::UniqueId(), handler);
+    if (!rested) landing.coinCount = PayWithoutRest(facts.playerCar.Get());
     UIUtility::CloseForm(RaceForm::UniqueId());
     UIUtility::CloseForm(ControlForm::UniqueId());
 

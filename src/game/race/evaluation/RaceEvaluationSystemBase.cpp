@@ -1,5 +1,6 @@
 #include "game/race/evaluation/RaceEvaluationSystemBase.h"
 
+#include <exception>
 #include <utility>
 
 #include "game/car/CarEntity.h"
@@ -22,7 +23,24 @@ void RaceEvaluationSystemBase::StartEvaluation(std::function<void()> onComplete)
     // No restart once the result is being decided.
     if (auto* raceForm = UIUtility::GetForm<RaceForm>(RaceForm::UniqueId()))
         if (platform::Button* restart = raceForm->RestartButton()) restart->gameObject()->SetActive(false);
-    EvaluationAsync().Forget();
+    RunEvaluationAsync().Forget();
+}
+
+platform::Task<> RaceEvaluationSystemBase::RunEvaluationAsync() {
+    auto self = SharedThis(this);
+    std::exception_ptr failure;
+    try {
+        co_await EvaluationAsync();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure) co_return;
+    // Nothing completes the race's wait any more. The completion holds the waiting end flow, and that flow holds
+    // this system: dropping it cancels the flow and lets both go. The error itself still reaches the hook.
+    std::function<void()> dropped = std::move(onEvaluationComplete);
+    onEvaluationComplete = nullptr;
+    dropped = nullptr;
+    std::rethrow_exception(failure);
 }
 
 platform::Task<> RaceEvaluationSystemBase::StartEvaluationAsync() {

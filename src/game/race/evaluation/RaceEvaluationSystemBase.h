@@ -26,6 +26,8 @@ public:
 
 protected:
     virtual platform::Task<> EvaluationAsync();
+    // The evaluation as StartEvaluation runs it; a failed one lets go of its completion.
+    platform::Task<> RunEvaluationAsync();
     // The last step of every evaluation: remove the system, then tell the race.
     void CompleteEvaluation();
     // The finale and time-attack evaluations until they pay: close the race display and the touch pad (the next
