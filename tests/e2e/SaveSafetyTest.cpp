@@ -249,7 +249,7 @@ TEST(SaveSafetyTest, QuittingWhileTheDailyRewardWaitsEndsCleanlyAndSaves) {
 
 TEST(SaveSafetyTest, ASecondGameOnTheSameDataDirectoryIsTurnedAway) {
     auto dir = test_support::FreshDataDir("save-two-games");
-    GameProcess first("--headless --frames 100000000 --data-dir " + dir.string());
+    GameProcess first("--headless --frames 10000000 --data-dir " + dir.string());
     ASSERT_TRUE(first.WaitFor("level 1 loaded")) << first.Output();
 
     auto second = test_support::RunGame("--headless --levels 1 --data-dir " + dir.string());
@@ -269,7 +269,7 @@ TEST(SaveSafetyTest, AQuitSignalSavesAndEndsTheGame) {
         SCOPED_TRACE(name);
         auto dir = test_support::FreshDataDir(std::string("save-signal-") + name);
         test_support::WriteSave(dir, Progress());
-        GameProcess game("--headless --frames 100000000 --data-dir " + dir.string());
+        GameProcess game("--headless --frames 10000000 --data-dir " + dir.string());
         ASSERT_TRUE(game.WaitFor("level 14 loaded")) << game.Output();
         game.Signal(signal);
         EXPECT_EQ(game.Finish(), 0) << game.Output();
