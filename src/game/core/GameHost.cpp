@@ -1,5 +1,9 @@
 #include "game/core/GameHost.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "game/core/Framework.h"
 #include "game/core/GameTypes.h"
 #include "game/core/entity/CustomEntityComponent.h"
@@ -11,10 +15,13 @@
 #include "game/core/systems/SystemEntry.h"
 #include "game/ui/CustomUIComponent.h"
 #include "game/ui/UICameraRegister.h"
+#include "game/ui/UIConfig.h"
+#include "game/ui/UISystem.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
 #include "platform/framework/BaseComponent.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/GameEntry.h"
@@ -50,7 +57,9 @@ GameHost::GameHost(GameHostOptions opts) : options(std::move(opts)) {
     platform::AssetStore::Clear();
     std::optional<std::filesystem::path> assetsDir;
     if (!options.assetsDir.empty()) assetsDir = options.assetsDir;
-    platform::AssetStore::UseDefaultRoots(assetsDir, options.sourceAssets, options.generatedAssets);
+    std::optional<std::filesystem::path> installedAssets;
+    if (!options.installedAssets.empty()) installedAssets = options.installedAssets;
+    platform::AssetStore::UseDefaultRoots(assetsDir, options.sourceAssets, options.generatedAssets, installedAssets);
 
     // The first scene: the system registry, the framework's components and the bridge to them.
     platform::GameObject::Create("SystemEntry")->AddComponent<SystemEntry>();
@@ -101,6 +110,22 @@ bool GameHost::RunUntil(const std::function<bool()>& done, int maxFrames) {
         engine->RunFrame();
     }
     return done();
+}
+
+std::string GameHost::StateLine() const {
+    std::string line = "frame " + std::to_string(platform::Time::FrameCount()) + ", procedure ";
+    const std::string procedure = CurrentProcedureName();
+    line += procedure.empty() ? "(none)" : procedure;
+    line += ", forms";
+    std::vector<std::string> forms;
+    if (UISystem* ui = UISystem::Get())
+        for (const auto& [formType, info] : UIConfig::Table())
+            if (ui->IsFormOpened(formType)) forms.push_back(info.assetName);
+    std::sort(forms.begin(), forms.end());
+    if (forms.empty()) line += " (none)";
+    for (const std::string& form : forms)
+        line += " " + form;
+    return line;
 }
 
 std::string GameHost::CurrentProcedureName() const {

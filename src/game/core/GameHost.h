@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Engine.h"
 #include "game/core/BuildPaths.h"
+#include "platform/engine/Engine.h"
 
 namespace game {
 
@@ -18,7 +18,8 @@ struct GameHostOptions {
     std::string assetsDir;  // --assets: searched first when set
     std::string sourceAssets = game::SourceAssetsDir();
     std::string generatedAssets = game::GeneratedAssetsDir();
-    double epochUnixSeconds = 1.7e9;  // calendar time at start, headless
+    std::string installedAssets = game::InstalledAssetsDir();  // "" unless the binary runs from an install
+    double epochUnixSeconds = 1.7e9;                           // calendar time at start, headless
 };
 
 // One running game: the engine, the first scene with the framework and the system registry, and the procedures.
@@ -36,6 +37,9 @@ public:
     // Runs frames until `done` holds or `maxFrames` pass; returns whether it held.
     bool RunUntil(const std::function<bool()>& done, int maxFrames);
 
+    // What the game is doing, for a wait that timed out: "frame 812, procedure ProcedureRace, forms RaceForm
+    // ControlForm".
+    std::string StateLine() const;
     // The name of the current procedure, or "" before the first one starts.
     std::string CurrentProcedureName() const;
     // Told with the class name each time the procedure changes.
