@@ -33,7 +33,7 @@ public:
         initUserData = userData;
         Add("init");
     }
-    void OnOpen(void* userData) override {
+    void OnOpen(const std::any& userData) override {
         UIFormLogic::OnOpen(userData);
         ++opens;
         Add("open");
