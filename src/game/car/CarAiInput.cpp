@@ -5,11 +5,10 @@
 #include "game/car/CarAiBehaviourManuallySwitch.h"
 #include "game/car/CarEntity.h"
 #include "game/car/CarSettings.h"
+#include "game/core/IRaceState.h"
 #include "game/core/utility/ArgumentException.h"
 #include "game/course/road/AiBehaviourPointWorld.h"
 #include "game/data/settings/AiSetting.h"
-#include "game/race/GameUtility.h"
-#include "game/race/RaceRoadSystem.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
@@ -46,7 +45,8 @@ void CarAiInput::UpdateBehaviourType() {
         currentBehaviourType = AiBehaviourType::Clumsy;
         return;
     }
-    CarEntity* player = GameUtility::GetCurrentPlayerCar();
+    const IRaceState* race = IRaceState::Current();
+    CarEntity* player = race ? race->PlayerCar() : nullptr;
     if (!player) return;
     // Positive while this car is behind the place it wants to hold.
     const float e = player->CachedTransform()->Position().z + preferDistanceZToPlayer -
@@ -79,10 +79,9 @@ void CarAiInput::UpdatePreferWheelScale(float elapseSeconds, float& preferWheelS
         wheelTargetScaleChangeTimer = 0.0f;
         redrawDue = true;
     }
-    RaceRoadSystem* road = RaceRoadSystem::Get();
-    if (!road) throw std::runtime_error("RaceRoadSystem 不存在, AI 无法驾驶");
-    const AiBehaviourPointWorld* point =
-        road->GetActiveAiBehaviourPoint(OwnerEntityType()->CachedTransform()->Position());
+    const IRaceState* race = IRaceState::Current();
+    if (!race || !race->HasRoad()) throw std::runtime_error("RaceRoadSystem 不存在, AI 无法驾驶");
+    const AiBehaviourPointWorld* point = race->ActiveAiBehaviourPoint(OwnerEntityType()->CachedTransform()->Position());
     if (point) {
         bool draw = redrawDue;
         if (point != currentBehaviourPoint) {

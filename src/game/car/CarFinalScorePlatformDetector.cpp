@@ -3,13 +3,13 @@
 #include <stdexcept>
 
 #include "game/core/Framework.h"
+#include "game/core/IRaceState.h"
 #include "game/core/events/OnCarLandScorePlatformEventArgs.h"
 #include "game/course/finish/FinishRoadScorePlatform.h"
 #include "game/course/finish/FinishRoadScorePlatformManager.h"
 #include "game/course/finish/FinishRoadSegmentEntity.h"
 #include "game/course/road/ScorePlatformColliderOwner.h"
 #include "game/race/GameLayer.h"
-#include "game/race/GameUtility.h"
 #include "platform/engine/Transform.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/physics/Collider.h"
@@ -26,7 +26,7 @@ constexpr float CastDistance = 100.0f;
 }  // namespace
 
 FinishRoadScorePlatform* CarFinalScorePlatformDetector::LowestScorePlatform() {
-    FinishRoadSegmentEntity* finish = GameUtility::GetFinishRoadSegment(0);
+    FinishRoadSegmentEntity* finish = IRaceState::Current() ? IRaceState::Current()->FinishRoad(0) : nullptr;
     if (!finish) return nullptr;
     FinishRoadScorePlatform* lowest = nullptr;
     for (RoadElement* element : finish->RoadElements()) {

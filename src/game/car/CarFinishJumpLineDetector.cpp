@@ -15,7 +15,6 @@
 #include "game/data/GameDataSystem.h"
 #include "game/data/settings/CarCommonPropertySetting.h"
 #include "game/race/GameLayer.h"
-#include "game/race/GameUtility.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/wheel/WheelCollider.h"
@@ -32,7 +31,7 @@ void CarFinishJumpLineDetector::OnEntityFixedUpdate(float, float) {
         return;
 
     const GameDataSystem* data = GameDataSystem::Get();
-    const bool finale = data && data->LevelInRaceLoop() == GameUtility::LoopRaceCount;
+    const bool finale = data && data->LevelInRaceLoop() == GameDataSystem::RaceLoopLength;
     if (!finale) {
         // No longer driven: the car flies on and brakes wherever its wheels come down.
         AddEntityComponent(std::make_shared<CarTouchScorePlatformDetector>());

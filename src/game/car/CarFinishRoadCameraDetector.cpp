@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
+#include "game/core/IRaceState.h"
 #include "game/core/utility/CommonUtility.h"
 #include "game/course/cameras/CameraManager.h"
 #include "game/course/finish/FinishRoadSegmentEntity.h"
 #include "game/race/GameLayer.h"
-#include "game/race/GameUtility.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Physics.h"
 #include "platform/vcam/VirtualCamera.h"
@@ -27,7 +27,7 @@ void CarFinishRoadCameraDetector::OnComponentAttach() {
     if (!OwnerEntityType()->IsPlayer()) throw std::runtime_error("CarFinishRoadCameraDetector 仅能在玩家车辆上生效");
     EntityComponentBase::OnComponentAttach();
     currentDetectedRoadCameraCollider = nullptr;
-    finishRoad = GameUtility::GetFinishRoadSegment(0);
+    finishRoad = IRaceState::Current() ? IRaceState::Current()->FinishRoad(0) : nullptr;
     if (!finishRoad) return;
     platform::Transform* car = OwnerEntityType()->transform();
     for (const FinishRoadSegmentEntity::CameraConfig& config : finishRoad->CameraConfigs()) {

@@ -6,10 +6,10 @@
 #include "game/car/CarEntity.h"
 #include "game/car/CarSettings.h"
 #include "game/data/GameDataSystem.h"
+#include "game/data/PartsAndWheelBonus.h"
 #include "game/data/settings/GameSetting.h"
 #include "game/data/tables/CarTable.h"
 #include "game/data/tables/LevelTable.h"
-#include "game/race/GameUtility.h"
 
 namespace game {
 
@@ -18,8 +18,8 @@ CarLevelBonus CarLevelBonus::ForPlayerCar(const CarEntity& car) {
     if (!data) throw std::runtime_error("GameDataSystem 不存在, 无法计算玩家车辆等级");
     const auto& record = Table::CarTable::GetValueOrThrErr(car.CarId());
     int engineBonus = 0, boostBonus = 0;
-    // The fitted wheel's share is part of this bonus (see GameUtility), so speed and torque agree on it.
-    GameUtility::GetCarPartsAndWheelAdditionEngineAndBoostLevel(car.CarId(), engineBonus, boostBonus);
+    // The fitted wheel's share is part of this bonus (see PartsAndWheelBonus), so speed and torque agree on it.
+    PartsAndWheelBonus::GetEngineAndBoostLevels(car.CarId(), engineBonus, boostBonus);
     const int engineLevel = data->EngineOriginLevelInCurrentLevel() + engineBonus + record.AdditionEngineLevel;
     const int baseLine = Table::LevelTable::GetValueOrThrErr(data->Level()).EngineLevelBaseLine;
     CarLevelBonus bonus;

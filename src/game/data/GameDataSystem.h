@@ -40,6 +40,8 @@ public:
 
     // Level
     int Level() const { return persistenceData.level; }
+    // Levels come in loops of five; the fifth of each is a finale.
+    static constexpr int RaceLoopLength = 5;
     int LevelInRaceLoop() const;
     void IncreaseRaceLevel();
     void JumpToRaceLevel(int value);

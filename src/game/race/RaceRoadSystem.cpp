@@ -19,11 +19,15 @@
 #include "game/data/settings/SettingUtility.h"
 #include "game/data/tables/LevelTable.h"
 #include "game/race/GameUtility.h"
+#include "game/race/RaceStateOfSystems.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Transform.h"
 #include "platform/tasks/WhenAll.h"
 
 namespace game {
+
+// Wherever this system is linked in, the folders below the race read it through the race state.
+[[maybe_unused]] static const bool raceStateInstalled = RaceStateOfSystems::Install();
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "game/core/Framework.h"
 #include "game/core/systems/SystemBase.h"
+#include "game/core/systems/SystemScope.h"
 #include "platform/engine/Time.h"
 #include "platform/render/RenderPipeline.h"
 
@@ -17,6 +18,7 @@ SystemEntry::SystemEntry() {
     slotById.reserve(64);
     systemWaitToAddList.reserve(16);
     systemWaitToRemoveList.reserve(16);
+    SystemScope::ResetAll();
     instance = this;
 }
 

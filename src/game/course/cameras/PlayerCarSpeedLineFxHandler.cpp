@@ -1,12 +1,14 @@
 #include "game/course/cameras/PlayerCarSpeedLineFxHandler.h"
 
+#include "platform/assets/FieldDescription.h"
+
 #include "game/car/CarEntity.h"
 #include "game/car/CarSpeedLimiter.h"
 #include "game/car/CarWheelSizeControl.h"
+#include "game/core/IRaceState.h"
 #include "game/core/utility/ExtensionUtility.h"
 #include "game/data/settings/CarCommonPropertySetting.h"
 #include "game/data/settings/SettingUtility.h"
-#include "game/race/GameUtility.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Transform.h"
@@ -29,7 +31,7 @@ void PlayerCarSpeedLineFxHandler::SetPlaying(bool playing) {
 }
 
 void PlayerCarSpeedLineFxHandler::Update() {
-    CarEntity* car = GameUtility::GetCurrentPlayerCar();
+    CarEntity* car = IRaceState::Current() ? IRaceState::Current()->PlayerCar() : nullptr;
     if (!car) return;
     auto* limiter = dynamic_cast<CarSpeedLimiter*>(car->GetComponent(CarSpeedLimiter::UniqueId()));
     auto* sizeControl = dynamic_cast<CarWheelSizeControl*>(car->GetComponent(CarWheelSizeControl::UniqueId()));
@@ -54,6 +56,14 @@ void PlayerCarSpeedLineFxHandler::Update() {
         fx->emission.rateOverTime = static_cast<float>(count);
         fx->transform()->SetRotation(look);
     }
+}
+
+}  // namespace game
+
+namespace game {
+
+void PlayerCarSpeedLineFxHandler::Describe(platform::FieldSet<PlayerCarSpeedLineFxHandler>& f) {
+    f.Field("fxs", &PlayerCarSpeedLineFxHandler::fxs);
 }
 
 }  // namespace game
