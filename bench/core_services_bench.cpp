@@ -18,6 +18,7 @@
 #include "game/core/utility/ResourceUtility.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/assets/ComponentRegistry.h"
+#include "platform/assets/FieldDescription.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/framework/EventComponent.h"

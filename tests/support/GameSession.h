@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app/autoplay/AutoplayFinger.h"
@@ -51,6 +52,12 @@ inline bool TapButton(platform::Button* button) {
 
 // Calendar time of every headless session these tests boot.
 constexpr double kEpoch = 1.7e9;
+
+// Runs frames until `done` holds; a wait that runs out says what the game was doing.
+inline ::testing::AssertionResult RunUntil(game::GameHost& host, const std::function<bool()>& done, int maxFrames) {
+    if (host.RunUntil(done, maxFrames)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "still waiting after " << maxFrames << " frames: " << host.StateLine();
+}
 
 // Boots the real game in-process on a data directory.
 struct GameSession {

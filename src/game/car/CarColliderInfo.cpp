@@ -1,5 +1,7 @@
 #include "game/car/CarColliderInfo.h"
 
+#include "platform/assets/FieldDescription.h"
+
 #include "game/car/CarEntity.h"
 #include "game/core/Framework.h"
 #include "game/core/events/OnCarCollisionEnterEventArgs.h"

@@ -12,9 +12,7 @@ public:
     platform::Transform* FrontShaft() const { return frontShaft; }
     platform::Transform* BackShaft() const { return backShaft; }
 
-    static void Describe(platform::FieldSet<CarSuspensionBone>& f) {
-        f.Field("frontShaft", &CarSuspensionBone::frontShaft).Field("backShaft", &CarSuspensionBone::backShaft);
-    }
+    static void Describe(platform::FieldSet<CarSuspensionBone>& f);
 
 private:
     platform::Transform* frontShaft = nullptr;

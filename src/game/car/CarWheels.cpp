@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/car/CarColliderInfo.h"
+#include "platform/assets/FieldDescription.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Transform.h"

@@ -4,6 +4,7 @@
 
 #include "game/car/CarDriverBodyCushion.h"
 #include "game/car/CarEntity.h"
+#include "platform/assets/FieldDescription.h"
 
 namespace game {
 

@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/car/CarEntity.h"
 #include "game/car/RegisterCarComponents.h"
+#include "game/core/BuildPaths.h"
 #include "game/core/Framework.h"
 #include "game/core/entity/CustomEntityComponent.h"
 #include "game/core/entity/EntityGroupName.h"
@@ -47,7 +50,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/RegisterRenderComponents.h"
 #include "support/TestPaths.h"
-#include "game/core/BuildPaths.h"
 
 namespace car_test {
 

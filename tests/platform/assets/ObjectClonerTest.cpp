@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/assets/ComponentRegistry.h"
+#include "platform/assets/FieldDescription.h"
 #include "platform/assets/ObjectCloner.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/engine/Engine.h"

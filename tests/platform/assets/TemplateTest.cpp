@@ -4,6 +4,7 @@
 #include "platform/assets/AssetStore.h"
 #include "platform/assets/AssetTypeRegistry.h"
 #include "platform/assets/ComponentRegistry.h"
+#include "platform/assets/FieldDescription.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/assets/SceneAsset.h"
 #include "platform/assets/TextAsset.h"

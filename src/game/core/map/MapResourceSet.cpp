@@ -1,10 +1,12 @@
 #include "game/core/map/MapResourceSet.h"
 
+#include <nlohmann/json.hpp>
 #include <type_traits>
 
 #include "game/data/settings/SettingFields.h"
 #include "platform/assets/AssetError.h"
 #include "platform/assets/AssetStore.h"
+#include "platform/assets/ObjectTemplate.h"
 
 namespace game::Setting {
 

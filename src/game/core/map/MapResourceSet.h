@@ -1,16 +1,19 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
-#include "platform/assets/ObjectTemplate.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/engine/Color.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/Sprite.h"
+
+namespace platform {
+class ObjectTemplate;
+}
 
 namespace game::Setting {
 

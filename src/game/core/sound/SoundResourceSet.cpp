@@ -1,5 +1,7 @@
 #include "game/core/sound/SoundResourceSet.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/core/utility/ArgumentException.h"
 #include "game/data/settings/SettingFields.h"
 #include "platform/assets/AssetError.h"

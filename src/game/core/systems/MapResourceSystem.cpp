@@ -6,6 +6,7 @@
 #include "game/data/GameDataSystem.h"
 #include "game/data/settings/MapSetting.h"
 #include "game/data/settings/SettingUtility.h"
+#include "platform/assets/ObjectTemplate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/World.h"

@@ -1,5 +1,7 @@
 #include "game/course/cameras/LevelCameras.h"
 
+#include "platform/assets/FieldDescription.h"
+
 #include "game/car/CarEntity.h"
 #include "platform/vcam/VirtualCamera.h"
 

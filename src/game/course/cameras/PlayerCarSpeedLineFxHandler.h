@@ -14,9 +14,7 @@ class PlayerCarSpeedLineFxHandler final : public platform::Behaviour {
 public:
     bool IsFxPlaying() const { return isFxPlaying; }
 
-    static void Describe(platform::FieldSet<PlayerCarSpeedLineFxHandler>& f) {
-        f.Field("fxs", &PlayerCarSpeedLineFxHandler::fxs);
-    }
+    static void Describe(platform::FieldSet<PlayerCarSpeedLineFxHandler>& f);
 
 protected:
     void OnEnable() override;

@@ -1,4 +1,6 @@
 #include "game/course/finish/FinishRoadSegmentEntity.h"
+
+#include "platform/assets/FieldDescription.h"
 #include "platform/engine/Transform.h"
 
 #include <memory>

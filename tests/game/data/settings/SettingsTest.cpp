@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/BuildPaths.h"
 #include "game/core/Framework.h"
 #include "game/data/settings/AdvertisementSetting.h"
 #include "game/data/settings/AiSetting.h"
@@ -21,6 +22,7 @@
 #include "game/data/settings/QualitySetting.h"
 #include "game/data/settings/RegisterSettingAssetTypes.h"
 #include "game/data/settings/ReportSetting.h"
+#include "game/data/settings/SettingFields.h"
 #include "game/data/settings/SettingUtility.h"
 #include "game/data/settings/SoundSetting.h"
 #include "game/data/settings/TutorialSetting.h"
@@ -33,7 +35,6 @@
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/ResourceComponent.h"
 #include "platform/tasks/Task.h"
-#include "game/core/BuildPaths.h"
 
 namespace game::Setting {
 namespace {
