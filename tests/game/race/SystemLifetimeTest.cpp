@@ -7,6 +7,10 @@
 #include "game/race/RaceFlowSession.h"
 #include "game/race/RaceMainSystem.h"
 #include "game/race/start/RaceStartHandleSystem.h"
+#include "game/ui/UIUtility.h"
+#include "game/ui/forms/CoinForm.h"
+#include "game/ui/forms/ControlForm.h"
+#include "game/ui/forms/RaceReadyForm.h"
 #include "platform/tasks/UnobservedErrors.h"
 
 using namespace game;
@@ -20,16 +24,20 @@ bool Registered(const std::shared_ptr<SystemBase>& system) {
     return system->Available() && SystemEntry::GetSystem(system->ID()) == system.get();
 }
 
-// What a lost race clears before it asks for a reload.
+// What a race clears before it asks for a reload or the next level: the first touch ends the start handler and
+// closes the ready screen and the counters, the evaluation closes the touch pad.
 void EndTheRace() {
     if (auto* handler = RaceStartHandleSystem::Get()) handler->RemoveSelf();
+    UIUtility::CloseForm(RaceReadyForm::UniqueId());
+    UIUtility::CloseForm(CoinForm::UniqueId());
+    UIUtility::CloseForm(ControlForm::UniqueId());
 }
 
 }  // namespace
 
 TEST(SystemLifetimeTest, ALevelSystemGoesOnReloadAndOnTheNextLevel) {
     auto dir = test_support::FreshDataDir("system-lifetime");
-    test_support::WriteSave(dir, race_flow_test::SaveAtLevel(2));
+    test_support::WriteSave(dir, race_flow_test::SaveAtLevel(3));
     test_support::GameSession session(dir);
     auto& host = session.Host();
     ASSERT_TRUE(test_support::RunUntil(host, race_flow_test::LevelReady, race_flow_test::kLoadFrames));
@@ -60,7 +68,7 @@ TEST(SystemLifetimeTest, ALevelSystemGoesOnReloadAndOnTheNextLevel) {
 
 TEST(SystemLifetimeTest, LeavingTheRaceOrTheGarageEndsTheirSystems) {
     auto dir = test_support::FreshDataDir("system-lifetime-leave");
-    test_support::WriteSave(dir, race_flow_test::SaveAtLevel(2));
+    test_support::WriteSave(dir, race_flow_test::SaveAtLevel(3));
     test_support::GameSession session(dir);
     auto& host = session.Host();
     ASSERT_TRUE(test_support::RunUntil(host, race_flow_test::LevelReady, race_flow_test::kLoadFrames));
