@@ -12,7 +12,9 @@ namespace game {
 
 class CarEntity;
 
-// Sits on every collider of a car: which car and which part; reports the collider's first touches.
+// Sits on every collider of a car: which car and which part; reports the collider's first touches. Declared with
+// the shared entity types so that course volumes can ask a collider for its car; defined with the car, whose
+// entity its owner reference names.
 class CarColliderInfo final : public platform::Behaviour {
 public:
     CarEntity* Owner() const { return owner; }

@@ -8,6 +8,8 @@
 #include "game/car/NameBillboardEntity.h"
 #include "game/car/WheelEntity.h"
 #include "game/course/cameras/CameraManager.h"
+#include "game/course/cameras/LevelCameras.h"
+#include "game/course/cameras/PlayerCarSpeedLineFxHandler.h"
 #include "platform/assets/ComponentRegistry.h"
 
 namespace game {
@@ -22,6 +24,9 @@ void RegisterCarComponents() {
     ComponentRegistry::Register<WheelEntity>("WheelEntity");
     ComponentRegistry::Register<NameBillboardEntity>("NameBillboardEntity");
     ComponentRegistry::Register<CameraManager>("CameraManager");
+    // The cameras that follow a car.
+    ComponentRegistry::Register<LevelCameras>("LevelCameras");
+    ComponentRegistry::Register<PlayerCarSpeedLineFxHandler>("PlayerCarSpeedLineFxHandler");
 }
 
 }  // namespace game

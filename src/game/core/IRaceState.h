@@ -37,6 +37,9 @@ public:
     virtual float TimeAttackRemainedSeconds() const = 0;
     virtual bool TimeAttackEvaluatedSeconds(float& remained) const = 0;
 
+    // The road hides the side-road objects at these indices (a quality level's choice).
+    virtual void HideSideRoadObjects(const std::vector<int>& indices) const = 0;
+
     // The restart button of the race display.
     virtual void RestartCurrentRace() const = 0;
     // The player's car becomes `carId` (the daily reward's car) in the running race.

@@ -66,6 +66,10 @@ bool RaceStateOfSystems::TimeAttackEvaluatedSeconds(float& remained) const {
     return true;
 }
 
+void RaceStateOfSystems::HideSideRoadObjects(const std::vector<int>& indices) const {
+    if (RaceRoadSystem* road = RaceRoadSystem::Get()) road->ApplySideRoadHiding(&indices);
+}
+
 void RaceStateOfSystems::RestartCurrentRace() const {
     GameUtility::RestartCurrentRaceAsync();
 }

@@ -29,6 +29,7 @@
 #include "game/ui/UISystem.h"
 #include "game/ui/UIUtility.h"
 #include "game/ui/forms/BlackForm.h"
+#include "game/ui/forms/LoadingForm.h"
 #include "game/ui/forms/WaitingForm.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/framework/BaseComponent.h"
@@ -106,6 +107,7 @@ platform::Task<> SystemUtility::InitOutsideServicesAsync() {
 
 void SystemUtility::CreateGameServices() {
     SystemBase::Create<MapResourceSystem>();
+    QualitySystem::SetMeasuringPausedWhile([] { return UIUtility::IsFormOpenedOrOpening(LoadingForm::UniqueId()); });
     SystemBase::Create<QualitySystem>();  // applies the saved quality level at once
     EntityUtility::ShowEntity("System/UIFlowLightMaterialUpdater", EntityGroupName::System, nullptr);
     if (auto* report = ReportEventSystem::Get()) report->ReportGameLaunch();

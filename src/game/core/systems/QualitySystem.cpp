@@ -5,12 +5,10 @@
 #include <string>
 
 #include "game/core/Framework.h"
+#include "game/core/IRaceState.h"
 #include "game/core/events/OnQualityLevelChangedEventArgs.h"
 #include "game/data/GameDataSystem.h"
 #include "game/data/settings/SettingUtility.h"
-#include "game/race/RaceRoadSystem.h"
-#include "game/ui/UIUtility.h"
-#include "game/ui/forms/LoadingForm.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
@@ -22,11 +20,6 @@ namespace game {
 namespace {
 
 constexpr float kShadowDistance = 50.0f;
-
-// The loading form pauses measuring: its loads would count as slow frames.
-bool LoadingScreenShown() {
-    return UIUtility::IsFormOpenedOrOpening(LoadingForm::UniqueId());
-}
 
 }  // namespace
 
@@ -73,12 +66,12 @@ void QualitySystem::ApplyQualityLevel(int level) {
     currentConfig = &config;
     if (auto* events = Framework::EventComponent())
         events->Fire(this, OnQualityLevelChangedEventArgs::Create(level, currentConfig));
-    if (RaceRoadSystem* road = RaceRoadSystem::Get())
-        road->ApplySideRoadHiding(&config.SideRoadHideGameObjectsIndices());
+    if (const IRaceState* race = IRaceState::Current())
+        race->HideSideRoadObjects(config.SideRoadHideGameObjectsIndices());
 }
 
 void QualitySystem::OnUpdate(float deltaTime) {
-    if (LoadingScreenShown()) return;
+    if (measuringPaused && measuringPaused()) return;
     MeasureFrameRate(platform::Time::UnscaledDeltaTime());
     CheckDegrade(deltaTime);
     RecordAverageFrameRateUpdate(deltaTime);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "game/core/systems/SystemBase.h"
@@ -25,6 +27,10 @@ public:
     // The levels, best first.
     const std::vector<QualityConfig>& Configs() const { return configs; }
 
+    // While `paused` holds (the loading screen shows: its loads would count as slow frames), nothing is measured.
+    // Set by the start-up wiring, which knows the forms.
+    static void SetMeasuringPausedWhile(std::function<bool()> paused) { measuringPaused = std::move(paused); }
+
     // Sorts the levels and applies the saved one.
     void OnEnable() override;
     void OnDisable() override;
@@ -39,6 +45,7 @@ public:
     void RecordAverageFrameRateUpdate(float elapseSeconds);
 
 private:
+    static inline std::function<bool()> measuringPaused;
     void MeasureFrameRate(float unscaledDeltaTime);
     void CheckDegrade(float deltaTime);
 
