@@ -61,14 +61,14 @@ inline ::testing::AssertionResult RunUntil(game::GameHost& host, const std::func
 
 // Boots the real game in-process on a data directory.
 struct GameSession {
-    explicit GameSession(const std::filesystem::path& dir, std::uint32_t seed = 1) {
+    explicit GameSession(const std::filesystem::path& dir, std::uint32_t seed = 1, double epoch = kEpoch) {
         platform::ResetUnobservedErrorCount();
         game::UIUtility::ResetForTests();
         game::RaceMainSystem::ResetForTests();
         game::GameHostOptions options;
         options.dataDir = dir.string();
         options.seed = seed;
-        options.epochUnixSeconds = kEpoch;
+        options.epochUnixSeconds = epoch;
         host = std::make_unique<game::GameHost>(options);
     }
 

@@ -3,8 +3,10 @@
 #include "game/car/CarEntity.h"
 #include "game/car/NameBillboardEntity.h"
 #include "game/core/entity/EntityGroupName.h"
+#include "game/core/utility/AssetPathUtility.h"
 #include "game/core/utility/EntityUtility.h"
 #include "game/core/utility/ExtensionUtility.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Transform.h"
 
 namespace game {
@@ -13,7 +15,11 @@ void CarNameBillboardLoader::OnComponentAttach() {
     EntityComponentBase::OnComponentAttach();
     loadingId = EntityUtility::ShowEntity("NameBillboard", EntityGroupName::Car, [this](GameEntityLogic* e) {
         auto* billboard = dynamic_cast<NameBillboardEntity*>(e);
-        if (!billboard) return;
+        if (!billboard) {
+            platform::Debug::LogError(AssetPathUtility::GetEntityAssetPath("NameBillboard") +
+                                      ": not a NameBillboardEntity template");
+            return;
+        }
         loadedBillboard = billboard;
         billboard->transform()->SetParent(OwnerEntityType()->NameBillboardMountPoint(), false);
         Utility::ExtensionUtility::ResetTransformLocal(billboard->transform());

@@ -19,6 +19,7 @@
 #include "game/ui/UISystem.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -92,8 +93,17 @@ GameHost::GameHost(GameHostOptions opts) : options(std::move(opts)) {
 }
 
 GameHost::~GameHost() {
-    if (!platform::Application::IsQuitting()) Quit();
-    engine.reset();
+    // Also reached while an error unwinds the caller: nothing may escape from here.
+    try {
+        if (!platform::Application::IsQuitting()) Quit();
+    } catch (const std::exception& e) {
+        platform::Debug::LogException(e);
+    }
+    try {
+        engine.reset();
+    } catch (const std::exception& e) {
+        platform::Debug::LogException(e);
+    }
 }
 
 void GameHost::RunFrame() {

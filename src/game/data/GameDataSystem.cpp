@@ -3,6 +3,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -17,6 +18,7 @@
 #include "game/core/events/OnGameFocusChangedEventArgs.h"
 #include "game/core/events/OnPlayerPropertyUpgradedEventArgs.h"
 #include "game/data/DeviceIdentifier.h"
+#include "game/data/SaveRules.h"
 #include "game/data/settings/AiSetting.h"
 #include "game/data/settings/SettingUtility.h"
 #include "game/data/tables/CarTable.h"
@@ -79,7 +81,12 @@ GameDataSystem::~GameDataSystem() {
 }
 
 double GameDataSystem::Now() {
-    return std::floor(platform::Time::NowUnixTime());
+    // A clock started from a non-finite epoch must not put NaN into the record (a save cannot hold it): the
+    // system's calendar time is the best guess then.
+    double now = platform::Time::NowUnixTime();
+    if (!std::isfinite(now))
+        now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return std::floor(now);
 }
 
 int GameDataSystem::LevelRowCount() {
@@ -89,8 +96,14 @@ int GameDataSystem::LevelRowCount() {
 void GameDataSystem::OnEnable() {
     auto loaded = saveFile.Load();
     if (loaded.status == SaveFile::LoadStatus::Unreadable) {
-        platform::Debug::LogWarning("the save did not load (" + loaded.error + "); it is kept as " +
-                                    saveFile.BadPath().string() + " and a new record starts");
+        if (loaded.kept) {
+            platform::Debug::LogWarning("the save did not load (" + loaded.error + "); it is kept as " +
+                                        loaded.kept.path.string() + " and a new record starts");
+        } else {
+            platform::Debug::LogWarning("the save did not load (" + loaded.error + ") and could not be kept aside (" +
+                                        loaded.kept.error + "); a new record starts and the next save replaces " +
+                                        saveFile.Path().string());
+        }
     }
     persistenceData = std::move(loaded.data);
     if (loaded.status != SaveFile::LoadStatus::Missing && persistenceData.dataVersion != SaveFileVersion) {
@@ -110,11 +123,28 @@ void GameDataSystem::OnEnable() {
     persistenceData.unlockedCarIds.insert(cars[0]->Id);
     for (const auto& car : cars)
         persistenceData.unlockedWheelIds.insert(car->DefaultWheelId);
+    MendLoadedRecord(loaded.status == SaveFile::LoadStatus::Loaded);
 
     autoSaveTimer = AutoSaveInterval;
     if (focusListener == 0) {
         focusListener = platform::Application::AddFocusListener([this](bool isFocus) { OnFocusChanged(isFocus); });
     }
+}
+
+void GameDataSystem::MendLoadedRecord(bool fromFile) {
+    const auto mends = SaveRules::FromTables().Mend(persistenceData);
+    if (mends.empty()) return;
+    std::string what;
+    for (const auto& mend : mends)
+        what += (what.empty() ? "" : "; ") + mend;
+    std::string message = "the save holds values the game cannot use (" + what + "); they are mended";
+    if (fromFile) {
+        // The file itself stays as it is until the next save, so a crash before then still finds the progress.
+        const auto kept = saveFile.KeepAside(true);
+        message += kept ? ", and the original is kept as " + kept.path.string()
+                        : ", but the original could not be kept aside (" + kept.error + ")";
+    }
+    platform::Debug::LogWarning(message);
 }
 
 void GameDataSystem::OnUpdate(float deltaTime) {
@@ -157,9 +187,22 @@ void GameDataSystem::SaveData() {
     autoSaveTimer = AutoSaveInterval;
 }
 
-void GameDataSystem::SaveDataImmediate() {
+bool GameDataSystem::SaveDataImmediate() {
     persistenceData.dataVersion = SaveFileVersion;
-    saveFile.Save(persistenceData);
+    try {
+        saveFile.Save(persistenceData);
+    } catch (const std::exception& e) {
+        // The record stays in memory and the next save point writes it; the old file is untouched. A failure that
+        // repeats (a full disk) is told once, not at every save point.
+        if (lastSaveError != e.what()) {
+            lastSaveError = e.what();
+            platform::Debug::LogError("cannot save the progress (" + lastSaveError + "); " + saveFile.Path().string() +
+                                      " is left as it was and the save is tried again at the next save point");
+        }
+        return false;
+    }
+    lastSaveError.clear();
+    return true;
 }
 
 void GameDataSystem::ClearSaveData() {
@@ -179,6 +222,8 @@ void GameDataSystem::IncreaseRaceLevel() {
     if (persistenceData.level >= rows) persistenceData.level = std::max(rows - 50, 1);
     persistenceData.engineOriginLevelInCurrentLevel = persistenceData.engineLevel;
     persistenceData.engineUpgradeCountInCurrentLevel = 0;
+    // A finished race is saved at once (at the next update), so a crash never plays it again.
+    SaveData();
 }
 
 void GameDataSystem::JumpToRaceLevel(int value) {
@@ -286,7 +331,8 @@ void GameDataSystem::IncreaseAiDistanceZToPlayerAdjustValue(float value) {
     } else if (sum > ai->AIDistanceZToPlayerMaxValue()) {
         sum = ai->AIDistanceZToPlayerMaxValue();
     }
-    persistenceData.aiDistanceZToPlayerAdjustValue = sum;
+    // A NaN step (or setting) would be saved as nothing at all; keep the last good value.
+    if (std::isfinite(sum)) persistenceData.aiDistanceZToPlayerAdjustValue = sum;
 }
 
 void GameDataSystem::SetIsAudioEnabled(bool value) {

@@ -13,8 +13,8 @@
 namespace game {
 
 // Owns the player's progress record from start-up to the end of the process: loads it from the save file when
-// enabled, counts play time, saves every 60 s of play, on loss of focus, on disable and on clearing, and offers
-// every query and change of the record. Changes stay in memory until the next save.
+// enabled, counts play time, saves every 60 s of play, when the level advances, on loss of focus, on disable and on
+// clearing, and offers every query and change of the record. Other changes stay in memory until the next save.
 class GameDataSystem final : public SystemWithId<GameDataSystem> {
 public:
     using PersistenceData = game::PersistenceData;
@@ -30,7 +30,8 @@ public:
     void OnDisable() override;
 
     void SaveData();
-    void SaveDataImmediate();
+    // Writes the file now; a failed write is logged (once while it keeps failing) and answers false.
+    bool SaveDataImmediate();
     void ClearSaveData();
 
     std::uint32_t TotalGameTime() const { return persistenceData.totalGameTime; }
@@ -116,6 +117,8 @@ public:
 
 private:
     void OnFocusChanged(bool isFocus);
+    // Brings a loaded record back into the tables' range, warns once and keeps the original file aside.
+    void MendLoadedRecord(bool fromFile);
     int& PropertyLevel(PlayerPropertyType propertyType);
     static double Now();
     static int LevelRowCount();
@@ -128,6 +131,7 @@ private:
     float updateTotalPlayTimeTimer = 0;
     PersistenceData persistenceData;
     int focusListener = 0;
+    std::string lastSaveError;  // the last failed save's reason, until a save succeeds
 };
 
 }  // namespace game

@@ -1,9 +1,12 @@
 #include "game/data/PersistenceDataJson.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
+
+#include "game/data/SaveRules.h"
 
 namespace game {
 
@@ -85,8 +88,9 @@ struct Reader {
     const nlohmann::json& in;
     template <typename T>
     void operator()(const char* name, T& value) const {
+        // A null member reads as missing: it keeps its default.
         auto it = in.find(name);
-        if (it != in.end()) Decode(name, *it, value);
+        if (it != in.end() && !it->is_null()) Decode(name, *it, value);
     }
 
     static void Decode(const std::string& name, const nlohmann::json& j, int& v) {
@@ -114,7 +118,11 @@ struct Reader {
     }
     static void Decode(const std::string& name, const nlohmann::json& j, float& v) {
         if (!j.is_number()) Fail(name, "a number");
-        v = j.get<float>();
+        // Beyond the float range the value becomes an infinity, which the record's check mends, instead of a
+        // conversion the language leaves undefined.
+        const double d = j.get<double>();
+        v = std::fabs(d) > std::numeric_limits<float>::max() ? static_cast<float>(std::copysign(HUGE_VAL, d))
+                                                             : static_cast<float>(d);
     }
     static void Decode(const std::string& name, const nlohmann::json& j, std::set<int>& v) {
         if (!j.is_array()) Fail(name, "an array of whole numbers");
@@ -145,8 +153,11 @@ struct Reader {
 }  // namespace
 
 nlohmann::ordered_json PersistenceDataJson::ToJson(const PersistenceData& data) {
+    // JSON has no non-finite numbers: written, they would become null.
+    PersistenceData finite = data;
+    SaveRules::ReplaceNonFinite(finite);
     auto out = nlohmann::ordered_json::object();
-    Members(data, Writer{out});
+    Members(finite, Writer{out});
     return out;
 }
 

@@ -17,9 +17,10 @@ public:
 // keyed by the decimal id.
 class PersistenceDataJson {
 public:
+    // A non-finite number is written as the member's default.
     static nlohmann::ordered_json ToJson(const PersistenceData& data);
-    // Members missing from the JSON keep their defaults; members the record lacks are ignored. A member of the
-    // wrong type throws SaveFormatError.
+    // Members missing from the JSON, or null, keep their defaults; members the record lacks are ignored. A member
+    // of the wrong type throws SaveFormatError.
     static PersistenceData FromJson(const nlohmann::json& json);
 };
 

@@ -83,9 +83,37 @@ SaveFile::LoadResult SaveFile::Load() const {
         result.status = LoadStatus::Unreadable;
         result.error = e.what();
         // Keep the damaged file: the next save would otherwise overwrite the only copy of the progress.
-        std::filesystem::rename(path, BadPath(), ec);
+        result.kept = KeepAside(false);
     }
     return result;
+}
+
+SaveFile::Kept SaveFile::KeepAside(bool copy) const {
+    namespace fs = std::filesystem;
+    Kept kept;
+    for (int n = 0; n < 10; ++n) {
+        const fs::path target = n == 0 ? BadPath() : fs::path(BadPath().string() + "." + std::to_string(n));
+        std::error_code ec;
+        const auto status = fs::symlink_status(target, ec);
+        if (fs::exists(status) && !fs::is_regular_file(status)) {
+            if (kept.error.empty()) kept.error = target.string() + " is taken by something that is not a file";
+            continue;
+        }
+        if (copy)
+            fs::copy_file(path, target, fs::copy_options::overwrite_existing, ec);
+        else
+            fs::rename(path, target, ec);
+        if (!ec) {
+            kept.path = target;
+            kept.error.clear();
+            return kept;
+        }
+        kept.error =
+            "cannot " + std::string(copy ? "copy" : "move") + " it to " + target.string() + ": " + ec.message();
+        // The directory refuses every name alike.
+        if (ec != std::errc::is_a_directory && ec != std::errc::file_exists) break;
+    }
+    return kept;
 }
 
 void SaveFile::Save(const PersistenceData& data) const {

@@ -19,11 +19,19 @@ namespace game {
 // never destroyed silently.
 class SaveFile {
 public:
+    // Where a file was put aside, or why it could not be.
+    struct Kept {
+        std::filesystem::path path;  // empty when it could not be kept
+        std::string error;
+        explicit operator bool() const { return !path.empty(); }
+    };
+
     enum class LoadStatus { Missing, Loaded, Unreadable };
     struct LoadResult {
         PersistenceData data;
         LoadStatus status = LoadStatus::Missing;
         std::string error;  // why an unreadable file did not load
+        Kept kept;          // where an unreadable file went
     };
 
     SaveFile(std::filesystem::path directory, std::vector<std::uint8_t> key, bool scramble = true);
@@ -31,8 +39,11 @@ public:
     const std::filesystem::path& Path() const { return path; }
     std::filesystem::path BadPath() const { return path.string() + ".bad"; }
 
-    // The record in the file; a fresh record when there is none or it does not load (then kept as save.dat.bad).
+    // The record in the file; a fresh record when there is none or it does not load (then kept aside).
     LoadResult Load() const;
+    // Puts the save aside as save.dat.bad, or as save.dat.bad.1 to .9 where the names before are taken by
+    // something that is no file (a directory): moved, or copied when the save stays in use.
+    Kept KeepAside(bool copy) const;
     // Replaces the file with the record; throws std::system_error when the file cannot be written (the old file
     // stays as it was).
     void Save(const PersistenceData& data) const;

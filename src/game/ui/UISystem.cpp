@@ -97,16 +97,45 @@ void UISystem::OnOpenUiFormSuccess(const platform::UIComponent::OpenUIFormSucces
         } catch (const std::exception& again) {
             platform::Debug::LogException(again);
         }
-        throw std::runtime_error("打开面板 " + name + " 无法获取到GameUIFormLogic类型");
+        const std::string message = "打开面板 " + name + " 无法获取到GameUIFormLogic类型";
+        FailJoined(formType, message);
+        throw std::runtime_error(message);
     }
     openedUiFormDic[formType] = logic;
     SortOpenedFormZPosition();
     logic->OnCustomOpen(data->openUserData);
     if (data->onComplete) data->onComplete(logic);
+    // Before a pending close: whoever joined the load gets the form the opener got.
+    CompleteJoined(formType, logic);
     if (platform::EventComponent* events = Framework::EventComponent())
         events->Fire(this, OnFormOpenedEventArgs::Create(logic, formType));
     // A close asked for while it was loading.
     if (pendingCloseFormTypeSet.erase(formType) != 0) CloseForm(formType);
+}
+
+bool UISystem::JoinOpeningForm(int formType, OpenCallback onOpen, FailureCallback onFailure) {
+    if (openingFormTypeSet.count(formType) == 0) return false;
+    joinedOpens[formType].push_back({std::move(onOpen), std::move(onFailure)});
+    return true;
+}
+
+void UISystem::CompleteJoined(int formType, GameUIFormLogic* form) {
+    auto it = joinedOpens.find(formType);
+    if (it == joinedOpens.end()) return;
+    // Taken off first: a callback may open or join again.
+    std::vector<JoinedOpen> joined = std::move(it->second);
+    joinedOpens.erase(it);
+    for (JoinedOpen& j : joined)
+        if (j.onOpen) j.onOpen(form);
+}
+
+void UISystem::FailJoined(int formType, const std::string& errorMessage) {
+    auto it = joinedOpens.find(formType);
+    if (it == joinedOpens.end()) return;
+    std::vector<JoinedOpen> joined = std::move(it->second);
+    joinedOpens.erase(it);
+    for (JoinedOpen& j : joined)
+        if (j.onFailure) j.onFailure(errorMessage);
 }
 
 void UISystem::OnOpenUiFormFailure(const platform::UIComponent::OpenUIFormFailure& e) {
@@ -117,6 +146,7 @@ void UISystem::OnOpenUiFormFailure(const platform::UIComponent::OpenUIFormFailur
     pendingCloseFormTypeSet.erase(data->formType);
     platform::Debug::LogError("UI form " + e.uiFormAssetName + " failed to open: " + e.errorMessage);
     if (data->onFailure) data->onFailure(e.errorMessage);
+    FailJoined(data->formType, e.errorMessage);
 }
 
 GameUIFormLogic* UISystem::GetForm(int formType) const {

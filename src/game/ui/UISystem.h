@@ -39,6 +39,9 @@ public:
     void OpenFormInQueue(int formType, OpenCallback onOpenComplete, std::any userData);
     // A form still loading is closed as soon as it has opened.
     void CloseForm(int formType);
+    // Joins an open already under way: onOpen gets the form when it opens (also when a close asked for during
+    // the load closes it again at once), onFailure the error when the load fails. False when none is under way.
+    bool JoinOpeningForm(int formType, OpenCallback onOpen, FailureCallback onFailure);
 
     bool IsFormOpened(int formType) const { return openedUiFormDic.count(formType) != 0; }
     bool IsFormOpenedOrOpening(int formType) const {
@@ -59,7 +62,14 @@ private:
         std::any userData;
     };
 
+    struct JoinedOpen {
+        OpenCallback onOpen;
+        FailureCallback onFailure;
+    };
+
     void OnOpenUiFormSuccess(const platform::UIComponent::OpenUIFormSuccess& e);
+    void CompleteJoined(int formType, GameUIFormLogic* form);
+    void FailJoined(int formType, const std::string& errorMessage);
     void OnOpenUiFormFailure(const platform::UIComponent::OpenUIFormFailure& e);
     void SortOpenedFormZPosition();
     void OpenQueueHead();
@@ -67,6 +77,7 @@ private:
 
     std::unordered_set<int> openingFormTypeSet;
     std::unordered_set<int> pendingCloseFormTypeSet;
+    std::unordered_map<int, std::vector<JoinedOpen>> joinedOpens;
     std::unordered_map<int, GameUIFormLogic*> openedUiFormDic;
     std::deque<WaitingOpenFormInfo> waitingOpenFormInfoQueue;
     std::vector<GameUIFormLogic*> cacheFormList;

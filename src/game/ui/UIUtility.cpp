@@ -62,13 +62,28 @@ platform::Task<GameUIFormLogic*> UIUtility::OpenFormAsync(int formType, std::any
 }
 
 platform::Task<GameUIFormLogic*> UIUtility::OpenFormOrWaitingFormOpen(int formType, std::any userData) {
-    if (IsFormOpenedOrOpening(formType)) {
-        GameUIFormLogic* form = GetForm(formType);
-        while (!form) {
+    if (GameUIFormLogic* open = GetForm(formType)) co_return open;
+    // On its way: joined, so this ends with that open even when a close during the load shuts the form again
+    // at once, or with the error when the load fails.
+    struct State {
+        GameUIFormLogic* form = nullptr;
+        bool delivered = false;
+        std::string error;
+    };
+    auto state = std::make_shared<State>();
+    UISystem* ui = UISystem::Get();
+    if (ui && ui->JoinOpeningForm(
+                  formType,
+                  [state](GameUIFormLogic* form) {
+                      state->form = form;
+                      state->delivered = true;
+                  },
+                  [state](const std::string& error) { state->error = error.empty() ? "load failed" : error; })) {
+        while (!state->delivered) {
+            if (!state->error.empty()) throw std::runtime_error(state->error);
             co_await platform::Yield();
-            form = GetForm(formType);
         }
-        co_return form;
+        co_return state->form;
     }
     GameUIFormLogic* form = co_await OpenFormAsync(formType, std::move(userData));
     co_return form;

@@ -48,7 +48,8 @@ public:
         GameUIFormLogic* form = co_await OpenFormAsync(formType, std::move(userData));
         co_return dynamic_cast<T*>(form);
     }
-    // The form of that type, opening it only when it is neither open nor opening.
+    // The form of that type, opening it only when it is neither open nor opening. Joining an open under way, it
+    // completes with what that open delivers (the form, or the load's error).
     static platform::Task<GameUIFormLogic*> OpenFormOrWaitingFormOpen(int formType, std::any userData = {});
     template <class T>
     static platform::Task<T*> OpenFormOrWaitingFormOpen(int formType, std::any userData = {}) {

@@ -2,17 +2,33 @@
 
 #include <algorithm>
 
+#include "platform/engine/Debug.h"
 #include "platform/engine/World.h"
 
 namespace platform {
+
+namespace {
+
+// A listener's error is logged and the others are still told, as for behaviours' callbacks.
+template <typename Listeners, typename... Args>
+void Notify(const Listeners& listeners, Args... args) {
+    for (auto& [id, l] : listeners) {
+        try {
+            l(args...);
+        } catch (const std::exception& e) {
+            Debug::LogException(e);
+        }
+    }
+}
+
+}  // namespace
 
 void Application::SetFocus(bool hasFocus) {
     State& s = state();
     if (s.focused == hasFocus) return;
     s.focused = hasFocus;
     if (World* w = World::Current()) w->BroadcastApplicationFocus(hasFocus);
-    auto listeners = s.focusListeners;
-    for (auto& [id, l] : listeners) l(hasFocus);
+    Notify(std::vector(s.focusListeners), hasFocus);
 }
 
 void Application::Quit() {
@@ -21,8 +37,7 @@ void Application::Quit() {
     SetFocus(false);
     s.quitting = true;
     s.quitRequested = true;
-    auto listeners = s.quitListeners;
-    for (auto& [id, l] : listeners) l();
+    Notify(std::vector(s.quitListeners));
     if (World* w = World::Current()) w->BroadcastApplicationQuit();
 }
 

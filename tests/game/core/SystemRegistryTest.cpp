@@ -156,6 +156,19 @@ TEST_F(SystemRegistryTest, DuplicateIdAtAdmissionIsAnError) {
     EXPECT_FALSE(second->Available());
 }
 
+TEST_F(SystemRegistryTest, ARefusedDuplicateIsDisabledSoWhatItsOnEnableStartedEndsWithIt) {
+    auto first = SystemBase::Create<Probe>();
+    engine.RunFrame();
+    auto second = SystemBase::Create<Probe>();
+    auto old = platform::Debug::SetSink([](platform::LogType, const std::string&) {});
+    engine.RunFrame();
+    platform::Debug::SetSink(old);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Probe.OnEnable", "Probe.OnEnable", "Probe.OnDisable"}));
+    EXPECT_FALSE(second->Available());
+    EXPECT_TRUE(first->Available()) << "the admitted system keeps running";
+    EXPECT_EQ(Probe::Get(), first.get());
+}
+
 TEST_F(SystemRegistryTest, UpdatesContinueAtTimeScaleZero) {
     auto probe = SystemBase::Create<Probe>();
     platform::Time::SetTimeScale(0.0f);

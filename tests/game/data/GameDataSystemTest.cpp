@@ -28,6 +28,7 @@
 #include "game/data/tables/TableCodec.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -190,6 +191,7 @@ TEST_F(GameDataSystemTest, VersionThreeSaveLoadsUnchangedAsVersionFour) {
     old.gameLaunchTimes = 7;
     old.level = 33;
     old.diamond = 12;
+    old.currentCarId = 5;
     old.unlockedCarIds = {5};
     old.lastLeaveGameUtcTime = 1600000000;
     DeviceFile().Save(old);
@@ -259,6 +261,44 @@ TEST_F(GameDataSystemTest, NothingCountsAtTimeScaleZeroButFocusLossStillSaves) {
     EXPECT_EQ(DeviceFile().Load().data.coin, 0) << "regaining focus does not save";
     EXPECT_EQ(Delivered(), (std::vector<std::string>{"no focus", "coin 10", "focus"}));
     platform::Time::SetTimeScale(1);
+}
+
+TEST_F(GameDataSystemTest, AFailedSaveIsToldOnceLeavesTheOldFileAndIsTriedAgainAtTheNextTrigger) {
+    std::vector<std::string> errors;
+    auto previous = platform::Debug::SetSink([&](platform::LogType type, const std::string& message) {
+        if (type == platform::LogType::Error || type == platform::LogType::Exception) errors.push_back(message);
+    });
+    auto data = Start();
+    data->IncreaseCoin(10);
+    ASSERT_TRUE(data->SaveDataImmediate());
+    std::ifstream in(dir / "save.dat", std::ios::binary);
+    const std::string before((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+
+    fs::create_directory(dir / "save.dat.tmp");  // as good as a full disk: the new file cannot be written
+    data->IncreaseCoin(5);
+    EXPECT_NO_THROW(platform::Application::SetFocus(false));
+    platform::Application::SetFocus(true);
+    for (int i = 0; i < 61; ++i)
+        data->OnUpdate(1.0f);  // the autosave fails the same way
+    ASSERT_EQ(errors.size(), 1u) << "one line while the failure lasts";
+    EXPECT_THAT(errors[0], ::testing::AllOf(::testing::HasSubstr("cannot save the progress"),
+                                            ::testing::HasSubstr("save.dat.tmp"), ::testing::HasSubstr("tried again")));
+    std::ifstream after(dir / "save.dat", std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), before);
+
+    fs::remove(dir / "save.dat.tmp");
+    platform::Application::SetFocus(false);
+    EXPECT_EQ(DeviceFile().Load().data.coin, 15) << "the next trigger saves what the failed ones could not";
+    platform::Debug::SetSink(previous);
+}
+
+TEST_F(GameDataSystemTest, AdvancingTheLevelSavesAtTheNextUpdate) {
+    auto data = Start();
+    data->JumpToRaceLevel(7);
+    data->IncreaseRaceLevel();
+    EXPECT_FALSE(fs::exists(dir / "save.dat"));
+    data->OnUpdate(0.0f);  // even at time scale 0
+    EXPECT_EQ(DeviceFile().Load().data.level, 8);
 }
 
 TEST_F(GameDataSystemTest, ClearingWritesADefaultRecordWithoutLaunchInitialisation) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
@@ -186,6 +187,69 @@ TEST_F(SaveFileTest, AFileThatDoesNotLoadIsKeptAsBadAndAFreshRecordStarts) {
         EXPECT_EQ(std::string(kept.begin(), kept.end()), content);
     }
     EXPECT_EQ(SaveFile(dir, Key("device-key"), true).Load().status, SaveFile::LoadStatus::Missing);
+}
+
+TEST_F(SaveFileTest, NonFiniteNumbersAreNeverWrittenAndNullReadsAsTheDefault) {
+    SaveFile plain(dir, {}, false);
+    PersistenceData data = SampleRecord();
+    data.aiDistanceZToPlayerAdjustValue = std::numeric_limits<float>::quiet_NaN();
+    data.firstLaunchGameUtcTimestamp = std::numeric_limits<double>::infinity();
+    data.lastVipRewardCollectUnixTime = -std::numeric_limits<double>::infinity();
+    plain.Save(data);
+    const Bytes bytes = ReadBytes(plain.Path());
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()).find("null"), std::string::npos);
+    const auto loaded = plain.Load();
+    ASSERT_EQ(loaded.status, SaveFile::LoadStatus::Loaded) << loaded.error;
+    EXPECT_EQ(loaded.data.aiDistanceZToPlayerAdjustValue, 0.0f);
+    EXPECT_EQ(loaded.data.firstLaunchGameUtcTimestamp, 0.0);
+    EXPECT_EQ(loaded.data.lastVipRewardCollectUnixTime, 0.0);
+    EXPECT_EQ(loaded.data.coin, 480);
+
+    // What an older build wrote for them; and a float beyond its range reads as an infinity for the check to mend.
+    WriteBytes(plain.Path(), R"({"level": 7, "aiDistanceZToPlayerAdjustValue": null, "lastLeaveGameUtcTime": null,
+                                "coin": null, "unlockedCarIds": null})");
+    const auto old = plain.Load();
+    ASSERT_EQ(old.status, SaveFile::LoadStatus::Loaded) << old.error;
+    EXPECT_EQ(old.data.level, 7);
+    EXPECT_EQ(old.data.aiDistanceZToPlayerAdjustValue, 0.0f);
+    EXPECT_EQ(old.data.lastLeaveGameUtcTime, -1.0);
+    EXPECT_EQ(old.data.coin, 0);
+    WriteBytes(plain.Path(), R"({"aiDistanceZToPlayerAdjustValue": -1e300})");
+    EXPECT_EQ(plain.Load().data.aiDistanceZToPlayerAdjustValue, -std::numeric_limits<float>::infinity());
+}
+
+TEST_F(SaveFileTest, ADamagedSaveIsKeptUnderAnotherNameWhereSaveDatBadIsADirectory) {
+    SaveFile file(dir, Key("device-key"), true);
+    fs::create_directories(file.BadPath() / "inside");
+    WriteBytes(file.Path(), "damaged");
+    const auto loaded = file.Load();
+    ASSERT_EQ(loaded.status, SaveFile::LoadStatus::Unreadable);
+    ASSERT_TRUE(loaded.kept) << loaded.kept.error;
+    EXPECT_EQ(loaded.kept.path, fs::path(file.BadPath().string() + ".1"));
+    const Bytes kept = ReadBytes(loaded.kept.path);
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), "damaged");
+    EXPECT_FALSE(fs::exists(file.Path()));
+    EXPECT_TRUE(fs::exists(file.BadPath() / "inside")) << "the directory is left alone";
+
+    // Copied aside (the save stays in use), past every name that is taken.
+    fs::remove(loaded.kept.path);
+    fs::create_directories(loaded.kept.path);
+    file.Save(SampleRecord());
+    const auto copy = file.KeepAside(true);
+    ASSERT_TRUE(copy) << copy.error;
+    EXPECT_EQ(copy.path, fs::path(file.BadPath().string() + ".2"));
+    EXPECT_EQ(ReadBytes(copy.path), ReadBytes(file.Path()));
+
+    // Where no name is left, it says so and leaves the save where it is.
+    for (int n = 2; n < 10; ++n) {
+        const fs::path name = file.BadPath().string() + "." + std::to_string(n);
+        fs::remove(name);
+        fs::create_directories(name);
+    }
+    const auto none = file.KeepAside(false);
+    EXPECT_FALSE(none);
+    EXPECT_THAT(none.error, ::testing::HasSubstr("save.dat.bad"));
+    EXPECT_TRUE(fs::exists(file.Path()));
 }
 
 TEST_F(SaveFileTest, FailedWriteLeavesTheOldFile) {

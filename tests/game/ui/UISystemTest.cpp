@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <stdexcept>
 
 #include "game/ui/OpenFormData.h"
@@ -147,6 +148,33 @@ TEST_F(UISystemTest, CloseWhileLoadingClosesTheFormAsSoonAsItHasOpened) {
     // And it can be opened again.
     UIUtility::OpenForm(type);
     EXPECT_TRUE(UIUtility::IsFormOpened(type));
+}
+
+TEST_F(UISystemTest, AWaitThatJoinedALoadEndsWithThatOpenEvenWhenACloseShutsTheFormAtOnce) {
+    const int type = FailForm::UniqueId();
+    auto opener = UIUtility::OpenFormAsync(type);
+    auto joined = UIUtility::OpenFormOrWaitingFormOpen<FailForm>(type);
+    UIUtility::CloseForm(type);
+    Frames(3);
+    ASSERT_TRUE(opener.IsCompleted());
+    ASSERT_TRUE(joined.IsCompleted()) << "the joined wait must not outlive the open it joined";
+    EXPECT_NE(joined.GetResult(), nullptr);
+    EXPECT_EQ(joined.GetResult(), opener.GetResult());
+    EXPECT_FALSE(UIUtility::IsFormOpenedOrOpening(type));
+
+    // A joined wait on a load that fails ends with the load's error.
+    const auto roots = platform::AssetStore::Roots();
+    const auto empty = dir / "no-assets";
+    std::filesystem::create_directories(empty / "Game");
+    platform::AssetStore::SetRoots({{empty, empty / "Game"}});
+    auto old = platform::Debug::SetSink([](platform::LogType, const std::string&) {});
+    UIUtility::OpenForm(LoadingForm::UniqueId());
+    auto joinedFailure = UIUtility::OpenFormOrWaitingFormOpen(LoadingForm::UniqueId());
+    Frames(3);
+    platform::Debug::SetSink(old);
+    platform::AssetStore::SetRoots(roots);
+    ASSERT_TRUE(joinedFailure.IsFaulted());
+    EXPECT_THROW(joinedFailure.GetResult(), std::runtime_error);
 }
 
 TEST_F(UISystemTest, AwaitedOpensAndWaitsForAFormOnItsWay) {

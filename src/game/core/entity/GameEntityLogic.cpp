@@ -117,8 +117,14 @@ void GameEntityLogic::OnUpdate(float elapseSeconds, float realElapseSeconds) {
         changed = true;
     }
     if (!newAttachComponentsDic.empty()) {
+        // Checked before anything moves: a refused admission leaves every waiting component where it was, so a
+        // later remove or hide still finds each of them.
+        for (const Slot& waiting : newAttachComponentsDic)
+            if (EntityComponentBase* admitted = FindIn(componentDic, waiting.first); admitted && admitted->Available())
+                DuplicateKey(waiting.first);
         for (Slot& waiting : newAttachComponentsDic) {
-            if (FindIn(componentDic, waiting.first)) DuplicateKey(waiting.first);
+            // One detached after the walk had passed it gives way to its successor now.
+            DropAdmitted(waiting.first);
             componentDic.push_back(waiting);
             reverseSortedComponentList.push_back(std::move(waiting.second));
         }
@@ -145,6 +151,18 @@ void GameEntityLogic::OnUpdate(float elapseSeconds, float realElapseSeconds) {
             Framework::AddFixedUpdateEntity(this);
         else
             Framework::RemoveFixedUpdateEntity(this);
+    }
+}
+
+void GameEntityLogic::DropAdmitted(int componentID) {
+    for (auto slot = componentDic.begin(); slot != componentDic.end();) {
+        if (slot->first != componentID) {
+            ++slot;
+            continue;
+        }
+        auto listed = std::find(reverseSortedComponentList.begin(), reverseSortedComponentList.end(), slot->second);
+        if (listed != reverseSortedComponentList.end()) reverseSortedComponentList.erase(listed);
+        slot = componentDic.erase(slot);
     }
 }
 

@@ -57,6 +57,8 @@ protected:
 private:
     using Slot = std::pair<int, std::shared_ptr<EntityComponentBase>>;
     static void InsertSortedByDescendingPriority(std::vector<std::shared_ptr<EntityComponentBase>>& list);
+    // Drops the admitted (detached) components with the id from the table and the list.
+    void DropAdmitted(int componentID);
 
     bool componentsCreated = false;
     int shownEntityId = 0;  // kept from the show: the framework entity may be gone by teardown

@@ -4,6 +4,7 @@
 #include "game/core/entity/CustomEntityComponent.h"
 #include "game/core/entity/GameEntityLogic.h"
 #include "game/core/utility/AssetPathUtility.h"
+#include "platform/engine/Debug.h"
 #include "platform/framework/Entity.h"
 
 namespace game {
@@ -94,7 +95,19 @@ void EntitySystem::OnShowEntityFailure(const platform::EntityComponent::ShowEnti
     if (!record) return;
     std::function<void(const std::string&)> failure = std::move(record->onShowFailure);
     platform::ReferencePool::Release(record);
-    if (failure) failure(e.errorMessage);
+    if (failure) {
+        failure(e.errorMessage);
+        return;
+    }
+    // Nobody listens for this failure (wheels, name billboards): said here, once per asset (a car asks for four
+    // wheels), or the entity would just be missing from the game.
+    if (!reportedFailures.insert(e.entityAssetName).second) return;
+    std::string line = "cannot show entity " + e.entityAssetName + " in group " + e.entityGroupName;
+    if (!e.errorMessage.empty())
+        line += ": " + (e.errorMessage.starts_with(e.entityAssetName + ": ")
+                            ? e.errorMessage.substr(e.entityAssetName.size() + 2)
+                            : e.errorMessage);
+    platform::Debug::LogError(line);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_set>
 
 #include "game/core/systems/SystemBase.h"
 #include "platform/framework/EntityComponent.h"
@@ -28,9 +29,10 @@ public:
     void Construct();
     void OnDisable() override;
 
+    // A failed show is logged as an error naming the asset (once per asset): nobody else hears of it.
     int ShowEntity(const std::string& entityAssetPath, const std::string& groupName,
                    std::function<void(GameEntityLogic*)> onShowComplete);
-    // The same, also told when the show fails (awaited shows use it).
+    // The same, but a failed show is told to onShowFailure instead (awaited shows use it).
     int ShowEntity(const std::string& entityAssetPath, const std::string& groupName,
                    std::function<void(GameEntityLogic*)> onShowComplete,
                    std::function<void(const std::string&)> onShowFailure);
@@ -44,6 +46,7 @@ private:
 
     int entityId = 0;
     std::string assetPathBuffer;
+    std::unordered_set<std::string> reportedFailures;  // assets whose unheard show failure was logged
     platform::EntityComponent* subscribedTo = nullptr;
 };
 

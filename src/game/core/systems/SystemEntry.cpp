@@ -7,6 +7,7 @@
 #include "game/core/Framework.h"
 #include "game/core/systems/SystemBase.h"
 #include "game/core/systems/SystemScope.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "platform/render/RenderPipeline.h"
 
@@ -112,7 +113,8 @@ void SystemEntry::Tick(float deltaTime) {
     }
     systemWaitToRemoveList.clear();
     // A system whose id is taken is refused and reported once; it leaves the queue so that the systems behind
-    // it are still admitted (kept at the front, it would block every later system for good).
+    // it are still admitted (kept at the front, it would block every later system for good). Its OnEnable has
+    // run, so it is disabled like any dropped system: what it subscribed to must not outlive it.
     std::string refused;
     while (!systemWaitToAddList.empty()) {
         auto s = systemWaitToAddList.front();
@@ -120,6 +122,11 @@ void SystemEntry::Tick(float deltaTime) {
         if (slotById.count(s->ID())) {
             if (refused.empty())
                 refused = "An item with the same key has already been added. Key: " + std::to_string(s->ID());
+            try {
+                s->OnDisable();
+            } catch (const std::exception& e) {
+                platform::Debug::LogException(e);
+            }
             s->available = false;
             continue;
         }

@@ -13,6 +13,7 @@
 #include "game/core/systems/EntitySystem.h"
 #include "game/core/utility/EntityUtility.h"
 #include "platform/assets/ComponentRegistry.h"
+#include "platform/engine/Debug.h"
 #include "platform/framework/resources/GameFrameworkHarness.h"
 
 using namespace game;
@@ -153,13 +154,21 @@ TEST_F(EntityTest, ShowsStillLoadingAtShutdownGiveTheirRecordsBack) {
 
 TEST_F(EntityTest, StoppedAndFailedShowsNeverCallBack) {
     int callbacks = 0;
+    std::vector<std::string> errors;
+    auto old = platform::Debug::SetSink([&](platform::LogType t, const std::string& m) {
+        if (t == platform::LogType::Error) errors.push_back(m);
+    });
     const int id = EntityUtility::ShowEntity("TestEntity", EntityGroupName::Car, [&](auto*) { ++callbacks; });
     EntityUtility::TryStopEntityLoading(id);
     EntityUtility::ShowEntity("Missing", EntityGroupName::Car, [&](auto*) { ++callbacks; });
     EntityUtility::HideEntity(0);
     EntityUtility::HideEntity(-1);
     h.engine.RunFrames(3);
+    platform::Debug::SetSink(old);
     EXPECT_EQ(callbacks, 0);
+    // Nobody listens for the failure: it is logged once, naming the asset; the stopped show says nothing.
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Assets/Game/Entity/Missing.prefab"), std::string::npos) << errors[0];
     EXPECT_FALSE(EntitySystem::Get()->IsEntityLoading(id));
     EXPECT_EQ(h.entities->EntityCount(), 0);
     EXPECT_EQ(platform::AssetStore::RefCount("Assets/Game/Entity/TestEntity.prefab"), 0);
@@ -305,6 +314,55 @@ TEST_F(EntityTest, ComponentMisuseIsReported) {
     TestEntityLogic* logic = Show();
     logic->AddComponent(std::make_shared<Probe<2>>());
     EXPECT_THROW(logic->AddComponent(std::make_shared<Probe<2>>("again")), std::invalid_argument);
+}
+
+TEST_F(EntityTest, ADuplicateAtAdmissionLeavesEveryWaitingComponentInPlace) {
+    TestEntityLogic* logic = Show();
+    ASSERT_NE(logic, nullptr);
+    logic->AddComponent(std::make_shared<Probe<2>>("a"));
+    h.engine.RunFrame();
+    logic->AddComponent(std::make_shared<Probe<3>>("b"));      // waits in front of the duplicate
+    logic->AddComponent(std::make_shared<Probe<2>>("again"));  // the id of an admitted, available component
+    std::vector<std::string> errors;
+    auto old = platform::Debug::SetSink([&](platform::LogType t, const std::string& m) {
+        if (t == platform::LogType::Exception) errors.push_back(m);
+    });
+    h.engine.RunFrame();
+    platform::Debug::SetSink(old);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("same key"), std::string::npos) << errors[0];
+
+    // Everything is where it was: a remove and a hide reach every component once.
+    calls.clear();
+    logic->RemoveComponent(Probe<3>::UniqueId());
+    EXPECT_EQ(calls, (std::vector<std::string>{"b.detach"}));
+    calls.clear();
+    EntityUtility::HideEntity(logic);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.detach", "again.detach"}));
+
+    // A component detached after the walk passed it gives way to a successor of its id in the same update.
+    logic = Show();
+    ASSERT_NE(logic, nullptr);
+    logic->AddComponent(std::make_shared<Probe<0>>("old"));
+    logic->AddComponent(std::make_shared<Probe<3>>("swapper"));
+    h.engine.RunFrame();
+    auto* swapper = dynamic_cast<Probe<3>*>(logic->GetComponent(Probe<3>::UniqueId()));
+    swapper->onUpdate = [&] {
+        swapper->onUpdate = nullptr;
+        swapper->RemoveEntityComponent(Probe<0>::UniqueId());
+        swapper->AddEntityComponent(std::make_shared<Probe<0>>("new"));
+    };
+    errors.clear();
+    old = platform::Debug::SetSink([&](platform::LogType t, const std::string& m) {
+        if (t == platform::LogType::Exception) errors.push_back(m);
+    });
+    h.engine.RunFrame();
+    calls.clear();
+    h.engine.RunFrame();
+    platform::Debug::SetSink(old);
+    EXPECT_TRUE(errors.empty()) << errors[0];
+    EXPECT_EQ(calls, (std::vector<std::string>{"new", "swapper"}));
+    EXPECT_EQ(dynamic_cast<Probe<0>*>(logic->GetComponent(Probe<0>::UniqueId()))->name, "new");
 }
 
 TEST_F(EntityTest, OnlyOneSystemEntityInstanceMayBeShown) {
