@@ -13,7 +13,6 @@
 
 #include "../tests/platform/physics/TestCar.h"
 #include "AllocationCounter.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
@@ -21,6 +20,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/runtime/Engine.h"
 
 namespace {
 

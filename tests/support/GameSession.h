@@ -9,11 +9,11 @@
 #include <string>
 
 #include "app/autoplay/AutoplayFinger.h"
-#include "game/core/GameHost.h"
 #include "game/data/DeviceIdentifier.h"
 #include "game/data/PersistenceData.h"
 #include "game/data/SaveFile.h"
 #include "game/race/RaceMainSystem.h"
+#include "game/startup/GameHost.h"
 #include "game/ui/UIUtility.h"
 #include "platform/tasks/UnobservedErrors.h"
 #include "platform/ui/Button.h"

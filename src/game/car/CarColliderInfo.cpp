@@ -1,4 +1,4 @@
-#include "game/car/CarColliderInfo.h"
+#include "game/core/entity/CarColliderInfo.h"
 
 #include "platform/assets/FieldDescription.h"
 

@@ -3,9 +3,9 @@
 #include <limits>
 #include <stdexcept>
 
-#include "game/car/CarSuspensionBone.h"
-#include "game/car/CarWheels.h"
 #include "game/car/Driver.h"
+#include "game/car/wheels/CarSuspensionBone.h"
+#include "game/car/wheels/CarWheels.h"
 #include "game/core/utility/ExtensionUtility.h"
 #include "platform/assets/FieldDescription.h"
 #include "platform/engine/GameObject.h"

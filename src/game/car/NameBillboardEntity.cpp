@@ -2,8 +2,8 @@
 
 #include "platform/assets/FieldDescription.h"
 
+#include "game/core/GameLayer.h"
 #include "game/course/cameras/CameraManager.h"
-#include "game/race/GameLayer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"

@@ -1,15 +1,15 @@
 #include "game/car/RegisterCarComponents.h"
 
-#include "game/car/CarColliderInfo.h"
 #include "game/car/CarEntity.h"
-#include "game/car/CarSuspensionBone.h"
-#include "game/car/CarWheels.h"
 #include "game/car/Driver.h"
 #include "game/car/NameBillboardEntity.h"
-#include "game/car/WheelEntity.h"
+#include "game/car/cameras/LevelCameras.h"
+#include "game/car/cameras/PlayerCarSpeedLineFxHandler.h"
+#include "game/car/wheels/CarSuspensionBone.h"
+#include "game/car/wheels/CarWheels.h"
+#include "game/car/wheels/WheelEntity.h"
+#include "game/core/entity/CarColliderInfo.h"
 #include "game/course/cameras/CameraManager.h"
-#include "game/course/cameras/LevelCameras.h"
-#include "game/course/cameras/PlayerCarSpeedLineFxHandler.h"
 #include "platform/assets/ComponentRegistry.h"
 
 namespace game {

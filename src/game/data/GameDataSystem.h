@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "game/core/PlayerPropertyType.h"
 #include "game/core/systems/SystemBase.h"
 #include "game/data/PersistenceData.h"
-#include "game/data/PlayerPropertyType.h"
 #include "game/data/SaveFile.h"
 
 namespace game {

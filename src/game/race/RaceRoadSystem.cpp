@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "game/core/entity/EntityGroupName.h"
-#include "game/core/systems/QualitySystem.h"
 #include "game/core/utility/EntityUtility.h"
 #include "game/core/utility/StringExtensions.h"
 #include "game/course/finish/FinishRoadSegmentEntity.h"
@@ -20,6 +19,7 @@
 #include "game/data/tables/LevelTable.h"
 #include "game/race/GameUtility.h"
 #include "game/race/RaceStateOfSystems.h"
+#include "game/services/quality/QualitySystem.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Transform.h"
 #include "platform/tasks/WhenAll.h"

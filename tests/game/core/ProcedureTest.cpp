@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/GameHost.h"
 #include "game/race/RaceMainSystem.h"
+#include "game/startup/GameHost.h"
 #include "platform/tasks/UnobservedErrors.h"
 #include "support/GameSession.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/core/GameHost.h"
 #include "game/data/tables/UpgradePriceTable.h"
 #include "game/race/GameUtility.h"
+#include "game/startup/GameHost.h"
 #include "support/GameSession.h"
 
 using namespace game;

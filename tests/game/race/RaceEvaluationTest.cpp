@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "game/car/CarAiInput.h"
-#include "game/car/CarBrake.h"
-#include "game/car/CarEngine.h"
 #include "game/car/CarEntity.h"
+#include "game/car/driving/CarBrake.h"
+#include "game/car/driving/CarEngine.h"
+#include "game/car/input/CarAiInput.h"
 #include "game/data/settings/AiSetting.h"
 #include "game/data/settings/SettingUtility.h"
 #include "game/data/tables/LevelTable.h"

@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "game/core/Framework.h"
-#include "game/core/GameHost.h"
 #include "game/core/events/OnRewardAdvertisementLoadedEventArgs.h"
 #include "game/services/ads/AdvertisementSystem.h"
+#include "game/startup/GameHost.h"
 #include "platform/engine/Time.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/services/LocalServices.h"

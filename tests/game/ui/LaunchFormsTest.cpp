@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/core/GameHost.h"
+#include "game/startup/GameHost.h"
 #include "game/ui/UIUtility.h"
 #include "game/ui/forms/BlackForm.h"
 #include "game/ui/forms/WaitingForm.h"

@@ -8,9 +8,9 @@
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/assets/SceneAsset.h"
 #include "platform/assets/TextAsset.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/runtime/Engine.h"
 #include "support/TestPaths.h"
 
 using namespace platform;

@@ -3,13 +3,13 @@
 // Small scene builders shared by the physics tests.
 #include <string>
 
+#include "game/startup/BuildPaths.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "game/core/BuildPaths.h"
 
 namespace physics_test {
 

@@ -7,8 +7,8 @@
 
 #include <string>
 
+#include "game/core/GameLayer.h"
 #include "game/course/finish/BreakApart.h"
-#include "game/race/GameLayer.h"
 #include "platform/text3d/Text3D.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 
 #include <memory>
 
+#include "game/core/GameLayer.h"
 #include "game/course/finish/FinishRoadFinishLineChecker.h"
-#include "game/race/GameLayer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/BoxCollider.h"

@@ -4,15 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "game/car/CarBrake.h"
-#include "game/car/CarEngine.h"
 #include "game/car/CarEntity.h"
-#include "game/car/CarInputBase.h"
-#include "game/car/CarJumpCounter.h"
+#include "game/car/detectors/CarJumpCounter.h"
+#include "game/car/driving/CarBrake.h"
+#include "game/car/driving/CarEngine.h"
+#include "game/car/input/CarInputBase.h"
 #include "game/core/Framework.h"
 #include "game/core/events/OnCarLandScorePlatformEventArgs.h"
-#include "game/core/systems/QualitySystem.h"
-#include "game/core/utility/SoundUtility.h"
 #include "game/course/finish/FinishRoadScorePlatform.h"
 #include "game/data/GameDataSystem.h"
 #include "game/data/settings/AdvertisementSetting.h"
@@ -30,6 +28,8 @@
 #include "game/services/analytics/RaceTypeReportName.h"
 #include "game/services/analytics/RaceWinningRewardTypeName.h"
 #include "game/services/analytics/ReportEventSystem.h"
+#include "game/services/quality/QualitySystem.h"
+#include "game/services/sound/SoundUtility.h"
 #include "game/ui/UIUtility.h"
 #include "game/ui/evaluation/NormalRaceEvaluationForm.h"
 #include "game/ui/forms/CoinForm.h"

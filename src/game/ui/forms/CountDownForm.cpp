@@ -4,7 +4,7 @@
 
 #include "game/core/Framework.h"
 #include "game/core/events/OnStartCountDownCompleteEventArgs.h"
-#include "game/core/utility/SoundUtility.h"
+#include "game/services/sound/SoundUtility.h"
 #include "platform/assets/FieldDescription.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/tween/Tweens.h"

@@ -2,7 +2,7 @@
 
 #include "platform/assets/FieldDescription.h"
 
-#include "game/core/utility/SoundUtility.h"
+#include "game/services/sound/SoundUtility.h"
 
 namespace game {
 

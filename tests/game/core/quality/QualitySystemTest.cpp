@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "../map/GameServicesFixture.h"
-#include "game/core/events/OnQualityLevelChangedEventArgs.h"
-#include "game/core/systems/QualitySystem.h"
+#include "game/services/quality/OnQualityLevelChangedEventArgs.h"
+#include "game/services/quality/QualitySystem.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/PlayerLoop.h"
 #include "platform/engine/Screen.h"

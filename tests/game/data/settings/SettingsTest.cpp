@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "game/core/BuildPaths.h"
 #include "game/core/Framework.h"
 #include "game/data/settings/AdvertisementSetting.h"
 #include "game/data/settings/AiSetting.h"
@@ -28,12 +27,13 @@
 #include "game/data/settings/TutorialSetting.h"
 #include "game/data/settings/VipRewardSetting.h"
 #include "game/data/settings/WaterSetting.h"
+#include "game/startup/BuildPaths.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/ResourceComponent.h"
+#include "platform/runtime/Engine.h"
 #include "platform/tasks/Task.h"
 
 namespace game::Setting {
