@@ -18,12 +18,13 @@
 #include "game/core/utility/ResourceUtility.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/assets/ComponentRegistry.h"
-#include "platform/engine/Engine.h"
+#include "platform/assets/FieldDescription.h"
 #include "platform/engine/GameObject.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/ResourceComponent.h"
 #include "platform/framework/SceneComponent.h"
+#include "platform/runtime/Engine.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "game/core/events/OnCarJumpInnerEventArgs.h"
 #include "game/core/events/OnCoinCountChangedEventArgs.h"
 #include "game/core/events/OnPlayerDraggingEventArgs.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/GameEntry.h"
+#include "platform/runtime/Engine.h"
 
 namespace {
 

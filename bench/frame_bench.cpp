@@ -5,8 +5,8 @@
 
 #include "AllocationCounter.h"
 #include "game/core/systems/SystemBase.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/runtime/Engine.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/Waits.h"
 

@@ -12,10 +12,9 @@
 
 #include "../tests/platform/physics/TestCar.h"
 #include "AllocationCounter.h"
-#include "game/core/BuildPaths.h"
-#include "game/core/procedures/SystemUtility.h"
+#include "game/startup/BuildPaths.h"
+#include "game/startup/SystemUtility.h"
 #include "platform/assets/AssetStore.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
@@ -23,6 +22,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/runtime/Engine.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 
 #include "app/autoplay/AutoplayFinger.h"
 #include "app/autoplay/RaceLog.h"
-#include "game/core/GameHost.h"
 #include "game/data/DeviceIdentifier.h"
 #include "game/data/PersistenceData.h"
 #include "game/data/SaveFile.h"
 #include "game/race/inrace/InRaceBaseSystem.h"
+#include "game/startup/GameHost.h"
 
 namespace {
 

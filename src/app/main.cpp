@@ -12,10 +12,10 @@
 
 #include "app/autoplay/AutoplayFinger.h"
 #include "app/autoplay/RaceLog.h"
-#include "game/core/BuildPaths.h"
-#include "game/core/GameHost.h"
 #include "game/data/GameDataSystem.h"
 #include "game/race/start/RaceStartHandleSystem.h"
+#include "game/startup/BuildPaths.h"
+#include "game/startup/GameHost.h"
 #include "platform/engine/DataDirectoryLock.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/QuitSignals.h"

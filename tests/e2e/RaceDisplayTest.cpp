@@ -55,7 +55,7 @@ TEST(RaceDisplayTest, AFirstTouchCountsDownAndTheBarFollowsEveryCarsProgress) {
     test_support::WriteSave(dir, save);
     GameSession session(dir);
     auto ready = [] { return RaceStartHandleSystem::Get() != nullptr; };
-    ASSERT_TRUE(session.Host().RunUntil(ready, kLoadFrames));
+    ASSERT_TRUE(test_support::RunUntil(session.Host(), ready, kLoadFrames));
     EXPECT_FALSE(UIUtility::IsFormOpened(RaceForm::UniqueId())) << "the display waits for the start";
 
     platform::Vector2 finger;
@@ -63,12 +63,12 @@ TEST(RaceDisplayTest, AFirstTouchCountsDownAndTheBarFollowsEveryCarsProgress) {
     platform::EventSystem::InjectPointerDown(0, finger);
     platform::EventSystem::InjectPointerUp(0, finger);
     auto countingDown = [] { return UIUtility::IsFormOpened(CountDownForm::UniqueId()); };
-    ASSERT_TRUE(session.Host().RunUntil(countingDown, 600));
+    ASSERT_TRUE(test_support::RunUntil(session.Host(), countingDown, 600));
     auto* raceForm = UIUtility::GetForm<RaceForm>(RaceForm::UniqueId());
     ASSERT_NE(raceForm, nullptr) << "the display opens before the count-down";
     EXPECT_EQ(raceForm->LevelText()->GetText(), "LEVEL 3");
     auto countedDown = [] { return !UIUtility::IsFormOpened(CountDownForm::UniqueId()); };
-    ASSERT_TRUE(session.Host().RunUntil(countedDown, 600));
+    ASSERT_TRUE(test_support::RunUntil(session.Host(), countedDown, 600));
     EXPECT_TRUE(raceForm->RestartButton()->gameObject()->ActiveSelf()) << "from level 3 on";
     EXPECT_FALSE(raceForm->SwipeHint()->gameObject()->ActiveSelf());
 

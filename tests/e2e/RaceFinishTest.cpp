@@ -12,7 +12,7 @@
 #include "game/core/events/OnCarCollisionEnterEventArgs.h"
 #include "game/course/finish/FinishRoadScorePlatform.h"
 #include "game/course/road/ScorePlatformColliderOwner.h"
-#include "game/race/GameLayer.h"
+#include "game/core/GameLayer.h"
 #include "game/race/RaceFlowSession.h"
 #include "game/race/evaluation/NormalRaceEvaluationSystem.h"
 #include "game/services/analytics/ReportEventName.h"

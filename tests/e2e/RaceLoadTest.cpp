@@ -4,22 +4,23 @@
 #include <set>
 #include <string>
 
-#include "game/car/CarAiInput.h"
-#include "game/car/CarBrakeAtStart.h"
-#include "game/car/CarEngineAudioPlayer.h"
 #include "game/car/CarEntity.h"
-#include "game/car/CarGroundedAudioPlayer.h"
-#include "game/car/CarInputBase.h"
-#include "game/car/CarJumpAudioPlayer.h"
 #include "game/car/CarNameBillboardLoader.h"
 #include "game/car/CarPartHandler.h"
-#include "game/car/CarPlayerInput.h"
-#include "game/car/CarSpeedLineFxHandler.h"
-#include "game/car/CarSuspensionAnimation.h"
-#include "game/car/CarWheelLoader.h"
-#include "game/car/CarWheelSizeControl.h"
+#include "game/car/audio/CarEngineAudioPlayer.h"
+#include "game/car/audio/CarGroundedAudioPlayer.h"
+#include "game/car/audio/CarJumpAudioPlayer.h"
+#include "game/car/driving/CarBrakeAtStart.h"
+#include "game/car/effects/CarSpeedLineFxHandler.h"
+#include "game/car/input/CarAiInput.h"
+#include "game/car/input/CarInputBase.h"
+#include "game/car/input/CarPlayerInput.h"
+#include "game/car/wheels/CarSuspensionAnimation.h"
+#include "game/car/wheels/CarWheelLoader.h"
+#include "game/car/wheels/CarWheelSizeControl.h"
 #include "game/core/Framework.h"
 #include "game/core/entity/CustomEntityComponent.h"
+#include "game/core/forms/CustomUIComponent.h"
 #include "game/course/cameras/CameraManager.h"
 #include "game/course/road/StartRoadSegmentEntity.h"
 #include "game/data/tables/AiNameTable.h"
@@ -30,7 +31,6 @@
 #include "game/race/RaceRoadSystem.h"
 #include "game/race/RaceSceneSystem.h"
 #include "game/race/start/RaceStartHandleSystem.h"
-#include "game/ui/CustomUIComponent.h"
 #include "game/ui/UIUtility.h"
 #include "game/ui/forms/BlackForm.h"
 #include "game/ui/forms/CoinForm.h"
@@ -137,7 +137,7 @@ TEST(RaceLoadTest, Level1LoadsItsCourseAndThePlayerCarBehindTheLoadingBarAndWait
         }
         return LevelReady();
     };
-    ASSERT_TRUE(session.Host().RunUntil(ready, kLoadFrames));
+    ASSERT_TRUE(test_support::RunUntil(session.Host(), ready, kLoadFrames));
     EXPECT_EQ(lastProgress, 100);
     EXPECT_FALSE(progressWentBack);
 
@@ -179,7 +179,7 @@ TEST(RaceLoadTest, Level2WithTheDailyRewardCollectedLoadsItsOpponentAndTheReadyS
     auto dir = test_support::FreshDataDir("race-load-2");
     test_support::WriteSave(dir, Level2Save(test_support::kEpoch - 3600));
     GameSession session(dir);
-    ASSERT_TRUE(session.Host().RunUntil(LevelReady, kLoadFrames));
+    ASSERT_TRUE(test_support::RunUntil(session.Host(), LevelReady, kLoadFrames));
     EXPECT_FALSE(Open(VipRewardForm::UniqueId()));
     ExpectLevel2WithOneNamedOpponent();
     EXPECT_EQ(platform::UnobservedErrorCount(), 0);
@@ -190,7 +190,7 @@ TEST(RaceLoadTest, Level2WithTheDailyRewardDueWaitsForCollectBeforeTheReadyScree
     test_support::WriteSave(dir, Level2Save(0));
     GameSession session(dir);
     auto vipOpen = [] { return Open(VipRewardForm::UniqueId()); };
-    ASSERT_TRUE(session.Host().RunUntil(vipOpen, kLoadFrames));
+    ASSERT_TRUE(test_support::RunUntil(session.Host(), vipOpen, kLoadFrames));
     session.Host().RunFrames(120);
     EXPECT_FALSE(LevelReady());
     EXPECT_FALSE(Open(RaceReadyForm::UniqueId())) << "the ready screen waits for the daily reward";
@@ -198,7 +198,7 @@ TEST(RaceLoadTest, Level2WithTheDailyRewardDueWaitsForCollectBeforeTheReadyScree
     auto* vip = UIUtility::GetForm<VipRewardForm>(VipRewardForm::UniqueId());
     ASSERT_NE(vip, nullptr);
     ASSERT_TRUE(test_support::TapButton(vip->CollectButton()));
-    ASSERT_TRUE(session.Host().RunUntil(LevelReady, kLoadFrames));
+    ASSERT_TRUE(test_support::RunUntil(session.Host(), LevelReady, kLoadFrames));
     ExpectLevel2WithOneNamedOpponent();
     EXPECT_EQ(platform::UnobservedErrorCount(), 0);
 }
@@ -207,7 +207,7 @@ TEST(RaceLoadTest, ReloadsReusePooledEntitiesAndForms) {
     auto dir = test_support::FreshDataDir("race-reload");
     test_support::WriteSave(dir, Level2Save(test_support::kEpoch - 3600));
     GameSession session(dir);
-    ASSERT_TRUE(session.Host().RunUntil(LevelReady, kLoadFrames));
+    ASSERT_TRUE(test_support::RunUntil(session.Host(), LevelReady, kLoadFrames));
     auto counts = [] {
         return std::make_tuple(platform::World::Current()->LiveObjectCount(),
                                Framework::EntityComponent()->EntityCount(), Framework::UiComponent()->InstanceCount());
@@ -223,7 +223,7 @@ TEST(RaceLoadTest, ReloadsReusePooledEntitiesAndForms) {
         UIUtility::CloseForm(ControlForm::UniqueId());
         platform::Task<> reload = RaceMainSystem::Get()->ReloadCurrentRaceAsync();
         auto reloaded = [&reload] { return reload.IsCompleted(); };
-        ASSERT_TRUE(session.Host().RunUntil(reloaded, kLoadFrames)) << "reload " << i;
+        ASSERT_TRUE(test_support::RunUntil(session.Host(), reloaded, kLoadFrames)) << "reload " << i;
         reload.GetResult();
         ASSERT_TRUE(LevelReady());
         if (i == 0) afterFirstReload = counts();
@@ -239,7 +239,7 @@ TEST(RaceLoadTest, AFinaleSplitsItsThreeOpponentsOverTheTwoRoads) {
     data.level = 5;
     test_support::WriteSave(dir, data);
     GameSession session(dir);
-    ASSERT_TRUE(session.Host().RunUntil(LevelReady, kLoadFrames));
+    ASSERT_TRUE(test_support::RunUntil(session.Host(), LevelReady, kLoadFrames));
     RaceCarSystem* cars = RaceCarSystem::Get();
     ASSERT_EQ(cars->AllAiCars().size(), 3u);
     const auto& ai = cars->AllAiCars();
@@ -261,7 +261,7 @@ TEST(RaceLoadTest, AChangedCarTakesTheOldCarsPlaceEverywhere) {
     auto dir = test_support::FreshDataDir("race-change-car");
     test_support::WriteSave(dir, Level2Save(test_support::kEpoch - 3600));
     GameSession session(dir);
-    ASSERT_TRUE(session.Host().RunUntil(LevelReady, kLoadFrames));
+    ASSERT_TRUE(test_support::RunUntil(session.Host(), LevelReady, kLoadFrames));
     RaceCarSystem* cars = RaceCarSystem::Get();
     CarEntity* old = cars->PlayerCarEntity();
     const int oldId = old->FrameworkEntityId();
@@ -272,7 +272,7 @@ TEST(RaceLoadTest, AChangedCarTakesTheOldCarsPlaceEverywhere) {
 
     platform::Task<> change = cars->PlayerChangeCarAsync(other);
     auto done = [&change] { return change.IsCompleted(); };
-    ASSERT_TRUE(session.Host().RunUntil(done, 600));
+    ASSERT_TRUE(test_support::RunUntil(session.Host(), done, 600));
     change.GetResult();
     CarEntity* car = cars->PlayerCarEntity();
     ASSERT_NE(car, nullptr);

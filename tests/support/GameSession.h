@@ -5,14 +5,15 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app/autoplay/AutoplayFinger.h"
-#include "game/core/GameHost.h"
 #include "game/data/DeviceIdentifier.h"
 #include "game/data/PersistenceData.h"
 #include "game/data/SaveFile.h"
 #include "game/race/RaceMainSystem.h"
+#include "game/startup/GameHost.h"
 #include "game/ui/UIUtility.h"
 #include "platform/tasks/UnobservedErrors.h"
 #include "platform/ui/Button.h"
@@ -51,6 +52,12 @@ inline bool TapButton(platform::Button* button) {
 
 // Calendar time of every headless session these tests boot.
 constexpr double kEpoch = 1.7e9;
+
+// Runs frames until `done` holds; a wait that runs out says what the game was doing.
+inline ::testing::AssertionResult RunUntil(game::GameHost& host, const std::function<bool()>& done, int maxFrames) {
+    if (host.RunUntil(done, maxFrames)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "still waiting after " << maxFrames << " frames: " << host.StateLine();
+}
 
 // Boots the real game in-process on a data directory; `assetsDir` is searched before the game's assets, as
 // --assets is.

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "game/car/CarEntity.h"
-#include "game/car/CarWheelSizeControl.h"
+#include "game/car/wheels/CarWheelSizeControl.h"
 #include "game/course/road/AiBehaviourPointWorld.h"
 #include "game/data/settings/GameSetting.h"
 #include "game/data/settings/SettingUtility.h"

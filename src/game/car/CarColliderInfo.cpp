@@ -1,4 +1,6 @@
-#include "game/car/CarColliderInfo.h"
+#include "game/core/entity/CarColliderInfo.h"
+
+#include "platform/assets/FieldDescription.h"
 
 #include "game/car/CarEntity.h"
 #include "game/core/Framework.h"

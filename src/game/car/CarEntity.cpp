@@ -3,10 +3,11 @@
 #include <limits>
 #include <stdexcept>
 
-#include "game/car/CarSuspensionBone.h"
-#include "game/car/CarWheels.h"
 #include "game/car/Driver.h"
+#include "game/car/wheels/CarSuspensionBone.h"
+#include "game/car/wheels/CarWheels.h"
 #include "game/core/utility/ExtensionUtility.h"
+#include "platform/assets/FieldDescription.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/particles/ParticleSystem.h"
@@ -86,6 +87,16 @@ void CarEntity::OnHide(bool isShutdown, void* userData) {
 
 void CarEntity::InitPositionAndRotation(platform::Vector3 position, platform::Quaternion rotation) {
     CachedTransform()->SetPositionAndRotation(position, rotation);
+}
+
+}  // namespace game
+
+namespace game {
+
+void CarEntity::PartsConfig::Describe(platform::FieldSet<PartsConfig>& f) {
+    f.Field("partId", &PartsConfig::partId)
+        .Field("partGameObjects", &PartsConfig::partGameObjects)
+        .Field("hidePartGameObjects", &PartsConfig::hidePartGameObjects);
 }
 
 }  // namespace game

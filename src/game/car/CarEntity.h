@@ -34,11 +34,7 @@ public:
         int PartId() const { return partId; }
         void ActivePart(bool isActive) const;
 
-        static void Describe(platform::FieldSet<PartsConfig>& f) {
-            f.Field("partId", &PartsConfig::partId)
-                .Field("partGameObjects", &PartsConfig::partGameObjects)
-                .Field("hidePartGameObjects", &PartsConfig::hidePartGameObjects);
-        }
+        static void Describe(platform::FieldSet<PartsConfig>& f);
     };
 
     CarWheels* Wheels() const { return wheels; }

@@ -2,8 +2,9 @@
 
 #include <memory>
 
-#include "game/car/CarDriverBodyCushion.h"
 #include "game/car/CarEntity.h"
+#include "game/car/effects/CarDriverBodyCushion.h"
+#include "platform/assets/FieldDescription.h"
 
 namespace game {
 

@@ -1,7 +1,9 @@
 #include "game/car/NameBillboardEntity.h"
 
+#include "platform/assets/FieldDescription.h"
+
+#include "game/core/GameLayer.h"
 #include "game/course/cameras/CameraManager.h"
-#include "game/race/GameLayer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
@@ -29,6 +31,15 @@ void NameBillboardEntity::OnUpdate(float elapseSeconds, float realElapseSeconds)
     GameEntityLogic::OnUpdate(elapseSeconds, realElapseSeconds);
     if (platform::Transform* target = targetCameraTransform.Get(); target && billboardTransform)
         billboardTransform->SetRotation(target->Rotation());
+}
+
+}  // namespace game
+
+namespace game {
+
+void NameBillboardEntity::Describe(platform::FieldSet<NameBillboardEntity>& f) {
+    f.Field("billboardTransform", &NameBillboardEntity::billboardTransform)
+        .Field("nameText", &NameBillboardEntity::nameText);
 }
 
 }  // namespace game

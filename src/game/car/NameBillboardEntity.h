@@ -24,10 +24,7 @@ public:
     void OnShow(void* userData) override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
-    static void Describe(platform::FieldSet<NameBillboardEntity>& f) {
-        f.Field("billboardTransform", &NameBillboardEntity::billboardTransform)
-            .Field("nameText", &NameBillboardEntity::nameText);
-    }
+    static void Describe(platform::FieldSet<NameBillboardEntity>& f);
 
 private:
     platform::Transform* billboardTransform = nullptr;

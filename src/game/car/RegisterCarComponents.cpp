@@ -1,12 +1,14 @@
 #include "game/car/RegisterCarComponents.h"
 
-#include "game/car/CarColliderInfo.h"
 #include "game/car/CarEntity.h"
-#include "game/car/CarSuspensionBone.h"
-#include "game/car/CarWheels.h"
 #include "game/car/Driver.h"
 #include "game/car/NameBillboardEntity.h"
-#include "game/car/WheelEntity.h"
+#include "game/car/cameras/LevelCameras.h"
+#include "game/car/cameras/PlayerCarSpeedLineFxHandler.h"
+#include "game/car/wheels/CarSuspensionBone.h"
+#include "game/car/wheels/CarWheels.h"
+#include "game/car/wheels/WheelEntity.h"
+#include "game/core/entity/CarColliderInfo.h"
 #include "game/course/cameras/CameraManager.h"
 #include "platform/assets/ComponentRegistry.h"
 
@@ -22,6 +24,9 @@ void RegisterCarComponents() {
     ComponentRegistry::Register<WheelEntity>("WheelEntity");
     ComponentRegistry::Register<NameBillboardEntity>("NameBillboardEntity");
     ComponentRegistry::Register<CameraManager>("CameraManager");
+    // The cameras that follow a car.
+    ComponentRegistry::Register<LevelCameras>("LevelCameras");
+    ComponentRegistry::Register<PlayerCarSpeedLineFxHandler>("PlayerCarSpeedLineFxHandler");
 }
 
 }  // namespace game

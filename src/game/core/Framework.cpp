@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/core/entity/CustomEntityComponent.h"
+#include "game/core/forms/CustomUIComponent.h"
 #include "game/core/procedures/CustomProcedureComponent.h"
-#include "game/ui/CustomUIComponent.h"
 #include "platform/engine/Time.h"
 #include "platform/framework/BaseComponent.h"
 #include "platform/framework/EventComponent.h"

@@ -1,7 +1,5 @@
 #include "game/course/RegisterCourseComponents.h"
 
-#include "game/course/cameras/LevelCameras.h"
-#include "game/course/cameras/PlayerCarSpeedLineFxHandler.h"
 #include "game/course/cameras/RotateLookCameraEntity.h"
 #include "game/course/finish/CurveRoadBlock.h"
 #include "game/course/finish/CurveRoadBlockColliderLink.h"
@@ -33,8 +31,6 @@ void RegisterCourseComponents() {
     ComponentRegistry::Register<CrushCar>("CrushCar");
     ComponentRegistry::Register<CurveRoadBlock>("CurveRoadBlock");
     ComponentRegistry::Register<CurveRoadBlockColliderLink>("CurveRoadBlockColliderLink");
-    ComponentRegistry::Register<LevelCameras>("LevelCameras");
-    ComponentRegistry::Register<PlayerCarSpeedLineFxHandler>("PlayerCarSpeedLineFxHandler");
     ComponentRegistry::Register<RotateLookCameraEntity>("RotateLookCameraEntity");
 }
 

@@ -213,7 +213,7 @@ void GameDataSystem::ClearSaveData() {
 int GameDataSystem::LevelInRaceLoop() const {
     // Levels start at 1; a record edited below that still answers a position in the loop.
     const int zeroBased = persistenceData.level - 1;
-    return ((zeroBased % 5) + 5) % 5 + 1;
+    return ((zeroBased % RaceLoopLength) + RaceLoopLength) % RaceLoopLength + 1;
 }
 
 void GameDataSystem::IncreaseRaceLevel() {

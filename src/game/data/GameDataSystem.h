@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "game/core/PlayerPropertyType.h"
 #include "game/core/systems/SystemBase.h"
 #include "game/data/PersistenceData.h"
-#include "game/data/PlayerPropertyType.h"
 #include "game/data/SaveFile.h"
 
 namespace game {
@@ -41,6 +41,8 @@ public:
 
     // Level
     int Level() const { return persistenceData.level; }
+    // Levels come in loops of five; the fifth of each is a finale.
+    static constexpr int RaceLoopLength = 5;
     int LevelInRaceLoop() const;
     void IncreaseRaceLevel();
     void JumpToRaceLevel(int value);

@@ -6,9 +6,13 @@
 #include "game/core/Framework.h"
 #include "game/core/events/OnCarReachFinishLineEventArgs.h"
 #include "game/race/GameUtility.h"
+#include "game/race/RaceStateOfSystems.h"
 #include "platform/framework/EventComponent.h"
 
 namespace game {
+
+// Wherever this system is linked in, the folders below the race read it through the race state.
+[[maybe_unused]] static const bool raceStateInstalled = RaceStateOfSystems::Install();
 
 using platform::EventHandler;
 

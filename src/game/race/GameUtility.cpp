@@ -9,31 +9,20 @@
 #include "game/data/tables/UpgradePriceTable.h"
 
 #include "game/data/GameDataSystem.h"
+#include "game/data/PartsAndWheelBonus.h"
 #include "game/data/tables/CarPartsTable.h"
 #include "game/data/tables/WheelTable.h"
 #include "game/race/RaceCarSystem.h"
 #include "game/race/RaceMainSystem.h"
+#include "game/race/RaceStateOfSystems.h"
 
 namespace game {
 
+// Wherever this system is linked in, the folders below the race read it through the race state.
+[[maybe_unused]] static const bool raceStateInstalled = RaceStateOfSystems::Install();
+
 void GameUtility::GetCarPartsAndWheelAdditionEngineAndBoostLevel(int carId, int& engineLevel, int& boostLevel) {
-    engineLevel = 0;
-    boostLevel = 0;
-    GameDataSystem* data = GameDataSystem::Get();
-    if (!data) return;
-    const auto ids = data->GetCarUnlockedPartIds(carId);
-    if (!ids || ids->empty()) return;
-    for (int id : *ids) {
-        auto it = Table::CarPartsTable::valueDic.find(id);
-        if (it == Table::CarPartsTable::valueDic.end()) continue;
-        engineLevel += it->second->AdditionEngineLevel;
-        boostLevel += it->second->AdditionBoostLevel;
-    }
-    // The fitted wheel's share: its engine column raises the engine level and its boost column the nitrogen
-    // level, here and nowhere else, so the top speed and the torque see the same levels.
-    const auto& wheel = Table::WheelTable::GetValueOrThrErr(data->GetCarEquippedWheelId(carId));
-    engineLevel += wheel.AdditionEngineLevel;
-    boostLevel += wheel.AdditionBoostLevel;
+    PartsAndWheelBonus::GetEngineAndBoostLevels(carId, engineLevel, boostLevel);
 }
 
 int GameUtility::GetPropertyUpgradePrice(int propertyLevel) {

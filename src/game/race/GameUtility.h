@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "game/data/GameDataSystem.h"
+
 namespace game {
 
 class CarEntity;
@@ -13,7 +15,7 @@ class StartRoadSegmentEntity;
 // Race-wide helpers.
 class GameUtility {
 public:
-    static constexpr int LoopRaceCount = 5;
+    static constexpr int LoopRaceCount = GameDataSystem::RaceLoopLength;
 
     // The fifth level of every loop is a finale.
     static bool IsFinaleRaceLevel(int level) { return (level - 1) % LoopRaceCount == LoopRaceCount - 1; }

@@ -2,8 +2,7 @@
 #include <optional>
 
 #include "game/car/CarEntity.h"
-#include "game/car/CarJumpCounter.h"
-#include "game/core/systems/QualitySystem.h"
+#include "game/car/detectors/CarJumpCounter.h"
 #include "game/data/GameDataSystem.h"
 #include "game/data/settings/AdvertisementSetting.h"
 #include "game/data/settings/SettingUtility.h"
@@ -20,6 +19,7 @@
 #include "game/services/analytics/RaceCompleteStatusName.h"
 #include "game/services/analytics/RaceTypeReportName.h"
 #include "game/services/analytics/ReportEventSystem.h"
+#include "game/services/quality/QualitySystem.h"
 #include "game/ui/UIUtility.h"
 #include "game/ui/forms/ControlForm.h"
 #include "game/ui/forms/RaceForm.h"

@@ -5,20 +5,20 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/car/CarAiInput.h"
-#include "game/car/CarBrakeAtStart.h"
-#include "game/car/CarEngineAudioPlayer.h"
 #include "game/car/CarEntity.h"
-#include "game/car/CarGroundedAudioPlayer.h"
-#include "game/car/CarHeadLight.h"
-#include "game/car/CarJumpAudioPlayer.h"
 #include "game/car/CarNameBillboardLoader.h"
 #include "game/car/CarPartHandler.h"
-#include "game/car/CarPlayerInput.h"
-#include "game/car/CarSpeedLineFxHandler.h"
-#include "game/car/CarSuspensionAnimation.h"
-#include "game/car/CarWheelLoader.h"
-#include "game/car/CarWheelSizeControl.h"
+#include "game/car/audio/CarEngineAudioPlayer.h"
+#include "game/car/audio/CarGroundedAudioPlayer.h"
+#include "game/car/audio/CarJumpAudioPlayer.h"
+#include "game/car/driving/CarBrakeAtStart.h"
+#include "game/car/effects/CarHeadLight.h"
+#include "game/car/effects/CarSpeedLineFxHandler.h"
+#include "game/car/input/CarAiInput.h"
+#include "game/car/input/CarPlayerInput.h"
+#include "game/car/wheels/CarSuspensionAnimation.h"
+#include "game/car/wheels/CarWheelLoader.h"
+#include "game/car/wheels/CarWheelSizeControl.h"
 #include "game/core/entity/EntityGroupName.h"
 #include "game/core/utility/EntityUtility.h"
 #include "game/core/utility/ExtensionUtility.h"
@@ -32,11 +32,15 @@
 #include "game/race/RaceMainSystem.h"
 #include "game/race/RaceRoadSystem.h"
 #include "game/race/RaceSceneSystem.h"
+#include "game/race/RaceStateOfSystems.h"
 #include "game/race/start/TimeAttackRaceWatchSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
 namespace game {
+
+// Wherever this system is linked in, the folders below the race read it through the race state.
+[[maybe_unused]] static const bool raceStateInstalled = RaceStateOfSystems::Install();
 
 namespace {
 
@@ -71,6 +75,7 @@ platform::Task<CarEntity*> ShowCarAsync(const Table::CarTable::Value& car) {
 }  // namespace
 
 platform::Task<> RaceCarSystem::LoadPlayerCarAtStart() {
+    auto self = SharedThis(this);
     const auto& cars = Table::CarTable::valueDic;
     auto it = cars.find(GameDataSystem::Get()->CurrentCarId());
     if (it == cars.end())
@@ -80,9 +85,15 @@ platform::Task<> RaceCarSystem::LoadPlayerCarAtStart() {
 }
 
 platform::Task<> RaceCarSystem::LoadPlayerCarAtStart(const Table::CarTable::Value* carValue) {
+    auto self = SharedThis(this);
     if (!carValue) throw std::invalid_argument("carValue is null");
     StartRoadSegmentEntity* start = StartSegment(0);
     CarEntity* car = co_await ShowCarAsync(*carValue);
+    if (!self->Available()) {
+        // Removed while the car loaded: the level is gone, and so is its car.
+        Utility::ExtensionUtility::Hide(car);
+        co_return;
+    }
     car->gameObject()->SetName("Player");
     car->SetIsPlayer(true);
     car->SetCarId(carValue->Id);
@@ -103,6 +114,7 @@ platform::Task<> RaceCarSystem::LoadPlayerCarAtStart(const Table::CarTable::Valu
 }
 
 platform::Task<> RaceCarSystem::TryLoadAiCarsAtStart() {
+    auto self = SharedThis(this);
     allAiCars.clear();
     if (TimeAttackRaceWatchSystem::Get()) co_return;
 
@@ -123,6 +135,10 @@ platform::Task<> RaceCarSystem::TryLoadAiCarsAtStart() {
         const Table::CarTable::Value& carValue = Table::CarTable::GetValueOrThrErr(ai.CarId);
         StartRoadSegmentEntity* start = StartSegment(i == 0 ? 0 : 1);
         CarEntity* car = co_await ShowCarAsync(carValue);
+        if (!self->Available()) {
+            Utility::ExtensionUtility::Hide(car);
+            co_return;
+        }
         PlaceOn(car, i == 2 || i == 0 ? start->LeftStartPoint() : start->RightStartPoint());
         car->SetIsPlayer(false);
         car->SetCarId(ai.CarId);
@@ -153,15 +169,18 @@ platform::Task<> RaceCarSystem::TryLoadAiCarsAtStart() {
 }
 
 platform::Task<> RaceCarSystem::PlayerTryCar(const Table::CarTable::Value* carValue) {
+    auto self = SharedThis(this);
     tryCarValue = carValue;
     co_await PlayerChangeCarAsync(carValue);
 }
 
 platform::Task<> RaceCarSystem::PlayerChangeCarAsync(const Table::CarTable::Value* carValue) {
+    auto self = SharedThis(this);
     CarEntity* old = playerCarEntity;
     Utility::ExtensionUtility::Hide(old);
     playerCarEntity = nullptr;
     co_await LoadPlayerCarAtStart(carValue);
+    if (!self->Available()) co_return;
     if (CameraManager* cameras = CameraManager::Current()) cameras->SetTarget(playerCarEntity->transform());
     if (CarsRaceProgressSystem* progress = CarsRaceProgressSystem::Get()) progress->OnPlayerCarChanged(playerCarEntity);
     if (RaceMainSystem* main = RaceMainSystem::Get()) {

@@ -5,7 +5,7 @@
 #include "game/car/CarEntity.h"
 #include "game/core/Framework.h"
 #include "game/core/events/OnFormClosedEventArgs.h"
-#include "game/core/systems/MapResourceSystem.h"
+#include "game/core/systems/SystemScope.h"
 #include "game/core/utility/Log.h"
 #include "game/course/cameras/CameraManager.h"
 #include "game/course/water/WaterReflectionSystem.h"
@@ -16,10 +16,10 @@
 #include "game/race/RaceCarSystem.h"
 #include "game/race/RaceRoadSystem.h"
 #include "game/race/RaceSceneSystem.h"
-#include "game/race/inrace/InRaceBaseSystem.h"
 #include "game/race/start/RaceStartHandleSystem.h"
 #include "game/race/start/TimeAttackRaceWatchSystem.h"
 #include "game/services/analytics/ReportEventSystem.h"
+#include "game/services/map/MapResourceSystem.h"
 #include "game/ui/UIUtility.h"
 #include "game/ui/forms/AppScoreForm.h"
 #include "game/ui/forms/CoinForm.h"
@@ -31,7 +31,6 @@
 #include "game/ui/tutorial/FirstLevelHintSystem.h"
 #include "game/ui/tutorial/PurchaseNewCarOrNewPartGuideSystem.h"
 #include "game/ui/tutorial/SecondLevelHintSystem.h"
-#include "game/ui/tutorial/UpgradeEngineGuideSystem.h"
 #include "platform/engine/Time.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/render/Camera.h"
@@ -51,10 +50,13 @@ void StopRendering(CameraManager* cameras) {
     if (cameras && cameras->Camera()) cameras->Camera()->cullingMask = 0;
 }
 
-template <class T>
-void RemoveIfPresent() {
-    if (T* system = T::Get()) system->RemoveSelf();
+template <class T, class... Args>
+std::shared_ptr<T> CreateFor(SystemLifetime lifetime, Args&&... args) {
+    return SystemScope::Create<T>(lifetime, std::forward<Args>(args)...);
 }
+
+constexpr SystemLifetime kLevel = SystemLifetime::Level;
+constexpr SystemLifetime kRace = SystemLifetime::RaceProcedure;
 
 // Hears the daily reward form close.
 struct FormClosedFlag {
@@ -70,10 +72,11 @@ struct FormClosedFlag {
 void RaceMainSystem::OnEnable() {
     SystemWithId::OnEnable();
     FirstLoadAsync().Forget();
-    SystemBase::Create<WaterReflectionSystem>();
+    CreateFor<WaterReflectionSystem>(kRace);
 }
 
 platform::Task<> RaceMainSystem::FirstLoadAsync() {
+    auto self = SharedThis(this);
     const double start = platform::Time::RealtimeSinceStartup();
     LoadingForm* loading = co_await UIUtility::OpenFormAsync<LoadingForm>(LoadingForm::UniqueId());
     auto progressTo = [loading](int p, float duration) {
@@ -83,7 +86,7 @@ platform::Task<> RaceMainSystem::FirstLoadAsync() {
     UIUtility::HideBlackMask(0.3f);
     TimeAttackRaceWatchSystem::CheckIsTimeAttackLevel();
     co_await MapResourceSystem::Get()->LoadMapResourcesAsync();
-    co_await SystemBase::Create<RaceSceneSystem>()->LoadSceneAsync();
+    co_await CreateFor<RaceSceneSystem>(kRace)->LoadSceneAsync();
     progressTo(20, 0.3f);
 
     CameraManager* cameras = CameraManager::Current();
@@ -93,15 +96,15 @@ platform::Task<> RaceMainSystem::FirstLoadAsync() {
     RaceRoadSystem::LoadingProgress roadProgress = [progressTo](float p) {
         progressTo(p < 0 ? 20 : 20 + static_cast<int>(70.0f * std::min(p, 1.0f)), 0.3f);
     };
-    co_await SystemBase::Create<RaceRoadSystem>()->LoadLevelRoads(roadProgress);
+    co_await CreateFor<RaceRoadSystem>(kLevel)->LoadLevelRoads(roadProgress);
     progressTo(90, 0.3f);
-    auto cars = SystemBase::Create<RaceCarSystem>();
+    auto cars = CreateFor<RaceCarSystem>(kLevel);
     co_await cars->LoadPlayerCarAtStart();
     progressTo(92, 0.3f);
     co_await cars->TryLoadAiCarsAtStart();
     progressTo(95, 0.3f);
     RefreshRoadCars();
-    SystemBase::Create<CarsRaceProgressSystem>(cars->PlayerCarEntity(), cars->AllAiCars());
+    CreateFor<CarsRaceProgressSystem>(kLevel, cars->PlayerCarEntity(), cars->AllAiCars());
     cameras->SetTarget(cars->PlayerCarEntity()->transform());
     platform::LightProbes::Tetrahedralize();
     progressTo(100, 0.3f);
@@ -112,18 +115,19 @@ platform::Task<> RaceMainSystem::FirstLoadAsync() {
     cameras->EnableCameraRendering(true);
     co_await UIUtility::HideBlackMaskAsync(0.3f);
     co_await LoadLevelSpecificContentAsync();
-    SystemBase::Create<RaceStartHandleSystem>();
+    CreateFor<RaceStartHandleSystem>(kRace);
 }
 
 platform::Task<> RaceMainSystem::RebuildLevelAsync() {
-    co_await SystemBase::Create<RaceRoadSystem>()->LoadLevelRoads(nullptr);
+    auto self = SharedThis(this);
+    co_await CreateFor<RaceRoadSystem>(kLevel)->LoadLevelRoads(nullptr);
     CameraManager* cameras = CameraManager::Current();
     if (cameras) co_await cameras->ResetCamerasAsync();
-    auto cars = SystemBase::Create<RaceCarSystem>();
+    auto cars = CreateFor<RaceCarSystem>(kLevel);
     co_await cars->LoadPlayerCarAtStart();
     co_await cars->TryLoadAiCarsAtStart();
     RefreshRoadCars();
-    SystemBase::Create<CarsRaceProgressSystem>(cars->PlayerCarEntity(), cars->AllAiCars());
+    CreateFor<CarsRaceProgressSystem>(kLevel, cars->PlayerCarEntity(), cars->AllAiCars());
     if (cameras) {
         cameras->SetTarget(cars->PlayerCarEntity()->transform());
         cameras->EnableCameraRendering(true);
@@ -131,6 +135,7 @@ platform::Task<> RaceMainSystem::RebuildLevelAsync() {
 }
 
 platform::Task<> RaceMainSystem::ReloadCurrentRaceAsync() {
+    auto self = SharedThis(this);
     co_await UIUtility::ShowBlackMaskAsync(0.3f);
     ClearLevel();
     co_await platform::DelayFrame(2);
@@ -138,7 +143,7 @@ platform::Task<> RaceMainSystem::ReloadCurrentRaceAsync() {
     co_await RebuildLevelAsync();
     co_await UIUtility::HideBlackMaskAsync(0.3f);
     co_await LoadLevelSpecificContentAsync();
-    SystemBase::Create<RaceStartHandleSystem>();
+    CreateFor<RaceStartHandleSystem>(kRace);
 }
 
 void RaceMainSystem::ClearLevel() {
@@ -146,11 +151,8 @@ void RaceMainSystem::ClearLevel() {
     UIUtility::CloseForm(RaceForm::UniqueId());
     rightRoadCars.clear();
     leftRoadCars.clear();
-    RemoveIfPresent<RaceCarSystem>();
-    RemoveIfPresent<RaceRoadSystem>();
+    SystemScope::Of(kLevel).End();
     if (MapResourceSystem* maps = MapResourceSystem::Get()) maps->DisposeFxPools();
-    RemoveIfPresent<CarsRaceProgressSystem>();
-    RemoveIfPresent<FirstLevelHintSystem>();
 }
 
 void RaceMainSystem::LoadNextLevelAsync() {
@@ -158,6 +160,7 @@ void RaceMainSystem::LoadNextLevelAsync() {
 }
 
 platform::Task<> RaceMainSystem::LoadNextLevelFlowAsync() {
+    auto self = SharedThis(this);
     co_await UIUtility::ShowBlackMaskAsync(0.3f);
     const double start = platform::Time::RealtimeSinceStartup();
     ClearLevel();
@@ -170,24 +173,25 @@ platform::Task<> RaceMainSystem::LoadNextLevelFlowAsync() {
     co_await UIUtility::HideBlackMaskAsync(0.3f);
     ReportEventSystem::Get()->ReportLevelLoadingTime(MillisecondsSince(start), GameDataSystem::Get()->Level());
     co_await LoadLevelSpecificContentAsync();
-    SystemBase::Create<RaceStartHandleSystem>();
+    CreateFor<RaceStartHandleSystem>(kRace);
 }
 
 platform::Task<> RaceMainSystem::LoadLevelSpecificContentAsync() {
+    auto self = SharedThis(this);
     GameDataSystem* data = GameDataSystem::Get();
     const int level = data->Level();
     const Setting::GameSetting* gameSetting = Utility::SettingUtility::GameSetting();
     if (level == 1) {
-        SystemBase::Create<FirstLevelHintSystem>();
+        CreateFor<FirstLevelHintSystem>(kLevel);
         RaceForm* raceForm = co_await UIUtility::OpenFormAsync<RaceForm>(RaceForm::UniqueId());
         if (raceForm && raceForm->SwipeHint()) raceForm->SwipeHint()->EnableSimulatePlayerInput();
         isDailyRewardCheckSkipped = true;
     } else {
-        if (level == 2) SystemBase::Create<SecondLevelHintSystem>();
+        if (level == 2) CreateFor<SecondLevelHintSystem>(kRace);
         UIUtility::OpenForm(CoinForm::UniqueId());
         co_await DailyRewardHandleAsync();
         co_await UIUtility::OpenFormAsync(RaceReadyForm::UniqueId());
-        SystemBase::Create<PurchaseNewCarOrNewPartGuideSystem>();
+        CreateFor<PurchaseNewCarOrNewPartGuideSystem>(kRace);
     }
     if (!data->IsAppRateFormShowed() && data->Level() >= gameSetting->AppScoreFormOpenLevel())
         UIUtility::OpenForm(AppScoreForm::UniqueId());
@@ -195,6 +199,7 @@ platform::Task<> RaceMainSystem::LoadLevelSpecificContentAsync() {
 }
 
 platform::Task<> RaceMainSystem::DailyRewardHandleAsync() {
+    auto self = SharedThis(this);
     if (isDailyRewardCheckSkipped) co_return;
     if (GameDataSystem::Get()->IsTodayVipRewardCollected()) co_return;
     FormClosedFlag flag{VipRewardForm::UniqueId()};
@@ -235,17 +240,8 @@ void RaceMainSystem::OnDisable() {
     UIUtility::CloseForm(RaceForm::UniqueId());
     UIUtility::CloseForm(RaceReadyForm::UniqueId());
     UIUtility::CloseForm(ControlForm::UniqueId());
-    RemoveIfPresent<RaceCarSystem>();
-    RemoveIfPresent<RaceRoadSystem>();
-    RemoveIfPresent<WaterReflectionSystem>();
-    RemoveIfPresent<CarsRaceProgressSystem>();
-    RemoveIfPresent<SecondLevelHintSystem>();
-    RemoveIfPresent<UpgradeEngineGuideSystem>();
-    RemoveIfPresent<PurchaseNewCarOrNewPartGuideSystem>();
-    RemoveIfPresent<RaceStartHandleSystem>();
-    SystemEntry::RemoveSystem(RaceSceneSystem::StaticId());
-    SystemEntry::RemoveSystem(TimeAttackRaceWatchSystem::StaticId());
-    SystemEntry::RemoveSystem(InRaceBaseSystem::StaticId());
+    SystemScope::Of(kLevel).End();
+    SystemScope::Of(kRace).End();
     if (MapResourceSystem* maps = MapResourceSystem::Get()) maps->DisposeFxPools();
 }
 

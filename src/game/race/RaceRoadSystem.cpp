@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "game/core/entity/EntityGroupName.h"
-#include "game/core/systems/QualitySystem.h"
 #include "game/core/utility/EntityUtility.h"
 #include "game/core/utility/StringExtensions.h"
 #include "game/course/finish/FinishRoadSegmentEntity.h"
@@ -19,11 +18,16 @@
 #include "game/data/settings/SettingUtility.h"
 #include "game/data/tables/LevelTable.h"
 #include "game/race/GameUtility.h"
+#include "game/race/RaceStateOfSystems.h"
+#include "game/services/quality/QualitySystem.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Transform.h"
 #include "platform/tasks/WhenAll.h"
 
 namespace game {
+
+// Wherever this system is linked in, the folders below the race read it through the race state.
+[[maybe_unused]] static const bool raceStateInstalled = RaceStateOfSystems::Install();
 
 namespace {
 

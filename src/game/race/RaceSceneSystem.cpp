@@ -7,10 +7,13 @@
 namespace game {
 
 platform::Task<> RaceSceneSystem::LoadSceneAsync() {
+    auto self = SharedThis(this);
     const Table::LevelTable::Value& level = Table::LevelTable::GetValueOrThrErr(GameDataSystem::Get()->Level());
     const std::string wanted = level.TimeAttackLevel ? NightSceneName : DaySceneName;
     if (wanted == currentLoadedSceneName) co_return;
     if (!currentLoadedSceneName.empty()) co_await SceneUtility::UnloadSceneAsync(currentLoadedSceneName);
+    // Removed while the old scene went: nobody would unload the new one.
+    if (!self->Available()) co_return;
     currentLoadedSceneName = wanted;
     co_await SceneUtility::LoadSceneAsync(wanted);
 }

@@ -1,5 +1,7 @@
 #include "game/ui/GameUIFormLogic.h"
 
+#include "platform/assets/FieldDescription.h"
+
 #include "game/ui/StaticUIElement.h"
 #include "game/ui/UIUtility.h"
 #include "platform/framework/UIForm.h"
@@ -24,7 +26,7 @@ void GameUIFormLogic::OnInit(void* userData) {
 }
 
 void GameUIFormLogic::OnOpen(const std::any& userData) {
-    platform::UIFormLogic::OnOpen(nullptr);
+    platform::UIFormLogic::OnOpen(userData);
     for (StaticUIElement* element : allStaticElements)
         if (element) element->OnOpen(userData);
 }
@@ -52,6 +54,14 @@ void GameUIFormLogic::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
 
 void GameUIFormLogic::CloseSelf() {
     UIUtility::CloseForm(FormType());
+}
+
+}  // namespace game
+
+namespace game {
+
+void GameUIFormLogic::Describe(platform::FieldSet<GameUIFormLogic>& f) {
+    f.Field("allStaticElements", &GameUIFormLogic::allStaticElements);
 }
 
 }  // namespace game

@@ -17,9 +17,7 @@ namespace game {
 // the widgets of `allStaticElements` get their calls.
 class GameUIFormLogic : public platform::UIFormLogic {
 public:
-    static void Describe(platform::FieldSet<GameUIFormLogic>& f) {
-        f.Field("allStaticElements", &GameUIFormLogic::allStaticElements);
-    }
+    static void Describe(platform::FieldSet<GameUIFormLogic>& f);
 
     GameUIFormLogic() = default;
 
@@ -30,7 +28,7 @@ public:
     // Once per instance; `userData` is the framework's record of the first open (an OpenFormData).
     void OnInit(void* userData) override;
     // Every open, with the caller's parameter.
-    virtual void OnOpen(const std::any& userData);
+    void OnOpen(const std::any& userData) override;
     void OnClose(bool isShutdown, void* userData) override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     // Sorting order = group depth x 1000 + place in the group x 100.

@@ -16,7 +16,7 @@ class GameUIFormLogic;
 // A widget that its form drives: the owning form calls these, in its own order, from its lifecycle.
 class StaticUIElement : public platform::Behaviour {
 public:
-    static void Describe(platform::FieldSet<StaticUIElement>&) {}
+    static void Describe(platform::FieldSet<StaticUIElement>&);
 
     GameUIFormLogic* OwnerForm() const { return ownerForm; }
     platform::Transform* CacheTransform() const { return cacheTransform; }

@@ -1,5 +1,7 @@
 #include "game/ui/UICameraRegister.h"
 
+#include "platform/assets/FieldDescription.h"
+
 #include "game/ui/UIUtility.h"
 #include "platform/render/Camera.h"
 
@@ -8,5 +10,11 @@ namespace game {
 void UICameraRegister::Awake() {
     UIUtility::SetUiCamera(GetComponent<platform::Camera>());
 }
+
+}  // namespace game
+
+namespace game {
+
+void UICameraRegister::Describe(platform::FieldSet<UICameraRegister>&) {}
 
 }  // namespace game

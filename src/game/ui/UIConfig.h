@@ -15,8 +15,7 @@ public:
 
     // Sets the outputs to "ErrorForm" and 1 first; true with the row's values when the type is known.
     static bool GetUiAssetNameAndDepth(int formType, std::string& assetName, int& depth);
-
-private:
+    // Every row, by form type.
     static const std::unordered_map<int, UIAssetInfo>& Table();
 };
 

@@ -92,11 +92,13 @@ const std::vector<AssetRoot>& AssetStore::Roots() {
 }
 
 void AssetStore::UseDefaultRoots(const std::optional<std::filesystem::path>& assetsDir,
-                                 const std::filesystem::path& sourceAssets, const std::filesystem::path& generated) {
+                                 const std::filesystem::path& sourceAssets, const std::filesystem::path& generated,
+                                 const std::optional<std::filesystem::path>& installed) {
     std::vector<AssetRoot> roots;
     auto add = [&](const std::filesystem::path& dir) { roots.push_back({dir, dir / "Game"}); };
     if (assetsDir) add(*assetsDir);
     if (const char* env = std::getenv("ROLLOUT_ASSETS"); env && *env) add(env);
+    if (installed) add(*installed);
     add(sourceAssets);
     roots.push_back({generated, generated});
     SetRoots(std::move(roots));

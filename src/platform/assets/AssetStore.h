@@ -31,10 +31,12 @@ public:
 
     static void SetRoots(std::vector<AssetRoot> roots);
     static const std::vector<AssetRoot>& Roots();
-    // The game's roots: `assetsDir` (from --assets), then $ROLLOUT_ASSETS, then the source tree, each with its
-    // "Game" directory; then the generated root, whose content sits at the game level.
+    // The game's roots: `assetsDir` (from --assets), then $ROLLOUT_ASSETS, then `installed` (the root beside an
+    // installed binary), then the source tree, each with its "Game" directory; then the generated root, whose
+    // content sits at the game level.
     static void UseDefaultRoots(const std::optional<std::filesystem::path>& assetsDir,
-                                const std::filesystem::path& sourceAssets, const std::filesystem::path& generated);
+                                const std::filesystem::path& sourceAssets, const std::filesystem::path& generated,
+                                const std::optional<std::filesystem::path>& installed = std::nullopt);
 
     static void RegisterLoader(const std::string& extension, Loader loader);
 

@@ -7,7 +7,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/assets/FieldSet.h"
+#include "platform/assets/FieldDescription.h"
 #include "platform/engine/Component.h"
 
 namespace platform {

@@ -1,5 +1,7 @@
 #include "platform/assets/ObjectTemplate.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/assets/TemplateBuilder.h"
 
 namespace platform {

@@ -1,5 +1,7 @@
 #include "platform/assets/SceneAsset.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/assets/TemplateBuilder.h"
 
 namespace platform {

@@ -5,6 +5,7 @@
 #include "platform/assets/AssetError.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/assets/ComponentRegistry.h"
+#include "platform/assets/FieldDescription.h"
 #include "platform/assets/FieldSet.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/engine/GameObject.h"

@@ -18,7 +18,7 @@ public:
         paused = false;
     }
 
-    static void Describe(FieldSet<AudioListener>&) {}
+    static void Describe(FieldSet<AudioListener>&);
 
 private:
     static inline float volume = 1.0f;

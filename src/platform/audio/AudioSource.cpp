@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/assets/FieldDescription.h"
 #include "platform/audio/AudioListener.h"
 
 namespace platform {
@@ -89,6 +90,21 @@ void AudioSource::Advance(float dt) {
 void AudioSource::AdvanceAll(float unscaledDeltaTime) {
     for (std::size_t i = 0; i < enabledSources.size(); ++i)
         enabledSources[i]->Advance(unscaledDeltaTime);
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void AudioSource::Describe(FieldSet<AudioSource>& f) {
+    f.Field("clip", &AudioSource::clip)
+        .Field("volume", &AudioSource::volume)
+        .Field("pitch", &AudioSource::pitch)
+        .Field("loop", &AudioSource::loop)
+        .Field("mute", &AudioSource::mute)
+        .Field("playOnAwake", &AudioSource::playOnAwake)
+        .Field("spatialBlend", &AudioSource::spatialBlend)
+        .Field("priority", &AudioSource::priority);
 }
 
 }  // namespace platform

@@ -44,16 +44,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    static void Describe(FieldSet<AudioSource>& f) {
-        f.Field("clip", &AudioSource::clip)
-            .Field("volume", &AudioSource::volume)
-            .Field("pitch", &AudioSource::pitch)
-            .Field("loop", &AudioSource::loop)
-            .Field("mute", &AudioSource::mute)
-            .Field("playOnAwake", &AudioSource::playOnAwake)
-            .Field("spatialBlend", &AudioSource::spatialBlend)
-            .Field("priority", &AudioSource::priority);
-    }
+    static void Describe(FieldSet<AudioSource>& f);
 
     // Advances every enabled source; run once per frame by the player loop.
     static void AdvanceAll(float unscaledDeltaTime);

@@ -4,15 +4,13 @@
 
 namespace platform {
 
-Transform* Component::transform() const { return owner ? owner->transform() : nullptr; }
+Transform* Component::transform() const {
+    return owner ? owner->transform() : nullptr;
+}
 
-const std::string& Component::Name() const { return owner ? owner->Name() : name; }
-
-void Component::SetName(std::string n) {
-    if (owner)
-        owner->SetName(std::move(n));
-    else
-        name = std::move(n);
+const Object& Component::NameOwner() const {
+    if (owner) return *owner;
+    return *this;
 }
 
 const std::string& Component::Tag() const {
@@ -20,6 +18,8 @@ const std::string& Component::Tag() const {
     return owner ? owner->Tag() : untagged;
 }
 
-bool Component::CompareTag(const std::string& tag) const { return owner && owner->CompareTag(tag); }
+bool Component::CompareTag(const std::string& tag) const {
+    return owner && owner->CompareTag(tag);
+}
 
 }  // namespace platform

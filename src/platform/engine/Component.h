@@ -14,8 +14,6 @@ class Component : public Object {
 public:
     GameObject* gameObject() const { return owner; }
     Transform* transform() const;
-    const std::string& Name() const override;
-    void SetName(std::string n) override;
     const std::string& Tag() const;
     bool CompareTag(const std::string& tag) const;
 
@@ -27,6 +25,7 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
 
 protected:
+    const Object& NameOwner() const override;
     friend class GameObject;
     friend class World;
     // Called once the component is attached, before Awake.

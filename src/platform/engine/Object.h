@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -23,8 +24,9 @@ public:
     Object& operator=(const Object&) = delete;
 
     int GetInstanceID() const { return instanceId; }
-    virtual const std::string& Name() const { return name; }
-    virtual void SetName(std::string n) { name = std::move(n); }
+    // Not virtual, so that a game class may have a SetName of its own (a billboard's text) without hiding it.
+    const std::string& Name() const { return NameOwner().name; }
+    void SetName(std::string n) { const_cast<Object&>(NameOwner()).name = std::move(n); }
     // False once the object has been destroyed (the engine's "== null").
     bool IsAlive() const { return life->object != nullptr; }
     const std::shared_ptr<detail::ObjectLife>& Life() const { return life; }
@@ -35,6 +37,8 @@ public:
     static void DestroyImmediate(Object* object);
 
 protected:
+    // The object whose name this one shows: a component shares its game object's.
+    virtual const Object& NameOwner() const { return *this; }
     void MarkDestroyed() { life->object = nullptr; }
     std::string name;
 

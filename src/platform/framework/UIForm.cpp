@@ -30,7 +30,7 @@ void UIForm::OnRecycle() {
 }
 
 void UIForm::OnOpen(void* userData) {
-    if (logic) logic->OnOpen(userData);
+    if (logic) logic->OnOpen(std::any(userData));
 }
 
 void UIForm::OnClose(bool isShutdown, void* userData) {

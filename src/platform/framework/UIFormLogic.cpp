@@ -22,7 +22,7 @@ void UIFormLogic::OnInit(void*) {
     visible = gameObject()->ActiveSelf();
 }
 
-void UIFormLogic::OnOpen(void*) {
+void UIFormLogic::OnOpen(const std::any&) {
     available = true;
     SetVisible(true);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+
 #include "platform/engine/Behaviour.h"
 
 namespace platform {
@@ -22,7 +24,8 @@ public:
 
     virtual void OnInit(void* userData);
     virtual void OnRecycle() {}
-    virtual void OnOpen(void* userData);
+    // `userData`: what the opener passed (the framework's own open passes its record's pointer).
+    virtual void OnOpen(const std::any& userData);
     virtual void OnClose(bool isShutdown, void* userData);
     // A form above with `pauseCoveredUIForm` pauses those below it (they hide), and resumes them when it goes.
     virtual void OnPause();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/assets/FieldDescription.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
@@ -184,6 +185,46 @@ void ParticleSystem::SimulateAll(float deltaTime, float unscaledDeltaTime) {
         ParticleSystem* p = enabledSystems[i];
         p->Step(p->main.useUnscaledTime ? unscaledDeltaTime : deltaTime);
     }
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void ParticleBurst::Describe(FieldSet<ParticleBurst>& f) {
+    f.Field("time", &ParticleBurst::time)
+        .Field("count", &ParticleBurst::count)
+        .Field("cycleCount", &ParticleBurst::cycleCount)
+        .Field("repeatInterval", &ParticleBurst::repeatInterval);
+}
+
+void ParticleSystem::MainModule::Describe(FieldSet<MainModule>& f) {
+    f.Field("duration", &MainModule::duration)
+        .Field("loop", &MainModule::loop)
+        .Field("startDelay", &MainModule::startDelay)
+        .Field("startLifetime", &MainModule::startLifetime)
+        .Field("startSpeed", &MainModule::startSpeed)
+        .Field("startSize", &MainModule::startSize)
+        .Field("startColor", &MainModule::startColor)
+        .Field("simulationSpeed", &MainModule::simulationSpeed)
+        .Field("playOnAwake", &MainModule::playOnAwake)
+        .Field("useUnscaledTime", &MainModule::useUnscaledTime)
+        .Field("maxParticles", &MainModule::maxParticles);
+}
+
+void ParticleSystem::EmissionModule::Describe(FieldSet<EmissionModule>& f) {
+    f.Field("enabled", &EmissionModule::enabled)
+        .Field("rateOverTime", &EmissionModule::rateOverTime)
+        .Field("rateOverDistance", &EmissionModule::rateOverDistance)
+        .Field("bursts", &EmissionModule::bursts);
+}
+
+void ParticleSystem::Describe(FieldSet<ParticleSystem>& f) {
+    f.Field("main", &ParticleSystem::main).Field("emission", &ParticleSystem::emission);
+}
+
+void ParticleSystemRenderer::Describe(FieldSet<ParticleSystemRenderer>& f) {
+    f.Base<Renderer>();
 }
 
 }  // namespace platform

@@ -18,12 +18,7 @@ struct ParticleBurst {
     int count = 30;
     int cycleCount = 1;  // 0: for ever
     float repeatInterval = 0.01f;
-    static void Describe(FieldSet<ParticleBurst>& f) {
-        f.Field("time", &ParticleBurst::time)
-            .Field("count", &ParticleBurst::count)
-            .Field("cycleCount", &ParticleBurst::cycleCount)
-            .Field("repeatInterval", &ParticleBurst::repeatInterval);
-    }
+    static void Describe(FieldSet<ParticleBurst>& f);
 };
 
 // A particle effect as data: emission and particle life are simulated (counts only, no positions) so that game
@@ -45,31 +40,14 @@ public:
         bool playOnAwake = true;
         bool useUnscaledTime = false;
         int maxParticles = 1000;
-        static void Describe(FieldSet<MainModule>& f) {
-            f.Field("duration", &MainModule::duration)
-                .Field("loop", &MainModule::loop)
-                .Field("startDelay", &MainModule::startDelay)
-                .Field("startLifetime", &MainModule::startLifetime)
-                .Field("startSpeed", &MainModule::startSpeed)
-                .Field("startSize", &MainModule::startSize)
-                .Field("startColor", &MainModule::startColor)
-                .Field("simulationSpeed", &MainModule::simulationSpeed)
-                .Field("playOnAwake", &MainModule::playOnAwake)
-                .Field("useUnscaledTime", &MainModule::useUnscaledTime)
-                .Field("maxParticles", &MainModule::maxParticles);
-        }
+        static void Describe(FieldSet<MainModule>& f);
     };
     struct EmissionModule {
         bool enabled = true;
         float rateOverTime = 10.0f;     // particles per second
         float rateOverDistance = 0.0f;  // particles per metre the system moves
         std::vector<ParticleBurst> bursts;
-        static void Describe(FieldSet<EmissionModule>& f) {
-            f.Field("enabled", &EmissionModule::enabled)
-                .Field("rateOverTime", &EmissionModule::rateOverTime)
-                .Field("rateOverDistance", &EmissionModule::rateOverDistance)
-                .Field("bursts", &EmissionModule::bursts);
-        }
+        static void Describe(FieldSet<EmissionModule>& f);
     };
 
     MainModule main;
@@ -96,9 +74,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    static void Describe(FieldSet<ParticleSystem>& f) {
-        f.Field("main", &ParticleSystem::main).Field("emission", &ParticleSystem::emission);
-    }
+    static void Describe(FieldSet<ParticleSystem>& f);
 
     // Advances every enabled system; run once per frame by the player loop.
     static void SimulateAll(float deltaTime, float unscaledDeltaTime);
@@ -128,7 +104,7 @@ private:
 // Draws a particle system; its sorting order places UI effects among canvases.
 class ParticleSystemRenderer final : public Renderer {
 public:
-    static void Describe(FieldSet<ParticleSystemRenderer>& f) { f.Base<Renderer>(); }
+    static void Describe(FieldSet<ParticleSystemRenderer>& f);
 };
 
 }  // namespace platform

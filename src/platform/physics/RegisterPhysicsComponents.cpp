@@ -1,5 +1,7 @@
 #include "platform/physics/RegisterPhysicsComponents.h"
 
+#include "platform/assets/FieldDescription.h"
+
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/assets/FieldSet.h"
 #include "platform/physics/BoxCollider.h"

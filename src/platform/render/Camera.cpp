@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/assets/FieldDescription.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Screen.h"
@@ -104,6 +105,32 @@ void Camera::OnEnable() {
 void Camera::OnDisable() {
     enabledCameras.erase(std::remove(enabledCameras.begin(), enabledCameras.end(), this), enabledCameras.end());
     if (current == this) current = nullptr;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void Camera::Describe(FieldSet<Camera>& f) {
+    f.Field("depth", &Camera::depth)
+        .Field("cullingMask", &Camera::cullingMask)
+        .Field("clearFlags", &Camera::clearFlags)
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("orthographic", &Camera::orthographic)
+        .Field("orthographicSize", &Camera::orthographicSize)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("cameraType", &Camera::cameraType)
+        .Field("renderType", &Camera::renderType)
+        .Field("cameraStack", &Camera::cameraStack)
+        .Field("rendererIndex", &Camera::rendererIndex)
+        .Field("allowHDR", &Camera::allowHDR)
+        .Field("allowMSAA", &Camera::allowMSAA)
+        .Field("renderShadows", &Camera::renderShadows)
+        .Field("requiresDepthTexture", &Camera::requiresDepthTexture)
+        .Field("requiresOpaqueTexture", &Camera::requiresOpaqueTexture)
+        .Field("renderPostProcessing", &Camera::renderPostProcessing);
 }
 
 }  // namespace platform

@@ -93,27 +93,7 @@ public:
     // The camera being rendered right now (inside the render callbacks), or null.
     static Camera* Current() { return current; }
 
-    static void Describe(FieldSet<Camera>& f) {
-        f.Field("depth", &Camera::depth)
-            .Field("cullingMask", &Camera::cullingMask)
-            .Field("clearFlags", &Camera::clearFlags)
-            .Field("backgroundColor", &Camera::backgroundColor)
-            .Field("fieldOfView", &Camera::fieldOfView)
-            .Field("orthographic", &Camera::orthographic)
-            .Field("orthographicSize", &Camera::orthographicSize)
-            .Field("nearClipPlane", &Camera::nearClipPlane)
-            .Field("farClipPlane", &Camera::farClipPlane)
-            .Field("cameraType", &Camera::cameraType)
-            .Field("renderType", &Camera::renderType)
-            .Field("cameraStack", &Camera::cameraStack)
-            .Field("rendererIndex", &Camera::rendererIndex)
-            .Field("allowHDR", &Camera::allowHDR)
-            .Field("allowMSAA", &Camera::allowMSAA)
-            .Field("renderShadows", &Camera::renderShadows)
-            .Field("requiresDepthTexture", &Camera::requiresDepthTexture)
-            .Field("requiresOpaqueTexture", &Camera::requiresOpaqueTexture)
-            .Field("renderPostProcessing", &Camera::renderPostProcessing);
-    }
+    static void Describe(FieldSet<Camera>& f);
 
     ~Camera() override;
     void OnEnable() override;

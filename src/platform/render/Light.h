@@ -22,15 +22,7 @@ public:
     LightShadows shadows = LightShadows::None;
     int cullingMask = -1;
 
-    static void Describe(FieldSet<Light>& f) {
-        f.Field("type", &Light::type)
-            .Field("color", &Light::color)
-            .Field("intensity", &Light::intensity)
-            .Field("range", &Light::range)
-            .Field("spotAngle", &Light::spotAngle)
-            .Field("shadows", &Light::shadows)
-            .Field("cullingMask", &Light::cullingMask);
-    }
+    static void Describe(FieldSet<Light>& f);
 };
 
 }  // namespace platform

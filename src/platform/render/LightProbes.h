@@ -13,7 +13,7 @@ namespace platform {
 class LightProbeGroup final : public Component {
 public:
     std::vector<Vector3> probePositions;
-    static void Describe(FieldSet<LightProbeGroup>& f) { f.Field("probePositions", &LightProbeGroup::probePositions); }
+    static void Describe(FieldSet<LightProbeGroup>& f);
 };
 
 // The scene-wide probe set. After additive scene loads and unloads the probe tetrahedra are rebuilt; ours only

@@ -1,6 +1,7 @@
 #include "platform/render/Material.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "platform/assets/AssetError.h"

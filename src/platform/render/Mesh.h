@@ -8,10 +8,10 @@
 #include "platform/assets/Asset.h"
 #include "platform/engine/Color.h"
 
+#include "platform/engine/Bounds.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/engine/Vector4.h"
-#include "platform/physics/Bounds.h"
 
 namespace platform {
 

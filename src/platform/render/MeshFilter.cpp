@@ -1,5 +1,7 @@
 #include "platform/render/MeshFilter.h"
 
+#include "platform/assets/FieldDescription.h"
+
 namespace platform {
 
 std::shared_ptr<Mesh> MeshFilter::mesh() {
@@ -13,6 +15,14 @@ std::shared_ptr<Mesh> MeshFilter::mesh() {
         instance = sharedMesh.get();
     }
     return sharedMesh;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void MeshFilter::Describe(FieldSet<MeshFilter>& f) {
+    f.Field("sharedMesh", &MeshFilter::sharedMesh);
 }
 
 }  // namespace platform

@@ -20,7 +20,7 @@ public:
         instance = sharedMesh.get();
     }
 
-    static void Describe(FieldSet<MeshFilter>& f) { f.Field("sharedMesh", &MeshFilter::sharedMesh); }
+    static void Describe(FieldSet<MeshFilter>& f);
 
 private:
     const Mesh* instance = nullptr;

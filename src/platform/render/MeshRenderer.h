@@ -8,7 +8,7 @@ namespace platform {
 // Draws the mesh of the MeshFilter on its object.
 class MeshRenderer final : public Renderer {
 public:
-    static void Describe(FieldSet<MeshRenderer>& f) { f.Base<Renderer>(); }
+    static void Describe(FieldSet<MeshRenderer>& f);
 
 protected:
     Bounds LocalBounds() const override {

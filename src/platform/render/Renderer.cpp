@@ -1,5 +1,7 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/assets/FieldDescription.h"
+
 #include "platform/engine/Transform.h"
 
 namespace platform {

@@ -1,5 +1,7 @@
 #include "platform/splines/SplineFollower.h"
 
+#include "platform/assets/FieldDescription.h"
+
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
@@ -59,6 +61,20 @@ void SplineFollower::Advance(float dt) {
     Place();
     if (ended && wrapMode == SplineWrapMode::Clamp) playing = false;
     if (ended && onEndReached) onEndReached();
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void SplineFollower::Describe(FieldSet<SplineFollower>& f) {
+    f.Field("spline", &SplineFollower::spline)
+        .Field("speed", &SplineFollower::speed)
+        .Field("wrapMode", &SplineFollower::wrapMode)
+        .Field("playing", &SplineFollower::playing)
+        .Field("applyRotation", &SplineFollower::applyRotation)
+        .Field("updateInFixedStep", &SplineFollower::updateInFixedStep)
+        .Field("percent", &SplineFollower::percent);
 }
 
 }  // namespace platform

@@ -34,15 +34,7 @@ public:
     void Update() override;
     void FixedUpdate() override;
 
-    static void Describe(FieldSet<SplineFollower>& f) {
-        f.Field("spline", &SplineFollower::spline)
-            .Field("speed", &SplineFollower::speed)
-            .Field("wrapMode", &SplineFollower::wrapMode)
-            .Field("playing", &SplineFollower::playing)
-            .Field("applyRotation", &SplineFollower::applyRotation)
-            .Field("updateInFixedStep", &SplineFollower::updateInFixedStep)
-            .Field("percent", &SplineFollower::percent);
-    }
+    static void Describe(FieldSet<SplineFollower>& f);
 
 private:
     void Advance(float dt);

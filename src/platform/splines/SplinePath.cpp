@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/assets/FieldDescription.h"
 #include "platform/engine/Transform.h"
 
 namespace platform {
@@ -171,6 +172,23 @@ double SplinePath::Travel(double from, float distance, SplineDirection direction
         return p;
     }
     return std::clamp(p, 0.0, 1.0);
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void SplineKnot::Describe(FieldSet<SplineKnot>& f) {
+    f.Field("position", &SplineKnot::position)
+        .Field("hasTangent", &SplineKnot::hasTangent)
+        .Field("tangent", &SplineKnot::tangent);
+}
+
+void SplinePath::Describe(FieldSet<SplinePath>& f) {
+    f.Field("knots", &SplinePath::knots)
+        .Field("closed", &SplinePath::closed)
+        .Field("interpolation", &SplinePath::interpolation)
+        .Field("samplesPerSegment", &SplinePath::samplesPerSegment);
 }
 
 }  // namespace platform

@@ -17,11 +17,7 @@ struct SplineKnot {
     Vector3 position;
     bool hasTangent = false;
     Vector3 tangent;
-    static void Describe(FieldSet<SplineKnot>& f) {
-        f.Field("position", &SplineKnot::position)
-            .Field("hasTangent", &SplineKnot::hasTangent)
-            .Field("tangent", &SplineKnot::tangent);
-    }
+    static void Describe(FieldSet<SplineKnot>& f);
 };
 
 // A point on a path: world position, unit direction of travel, and where it lies as a fraction of the length.
@@ -61,12 +57,7 @@ public:
     // closed one.
     double Travel(double from, float distance, SplineDirection direction = SplineDirection::Forward) const;
 
-    static void Describe(FieldSet<SplinePath>& f) {
-        f.Field("knots", &SplinePath::knots)
-            .Field("closed", &SplinePath::closed)
-            .Field("interpolation", &SplinePath::interpolation)
-            .Field("samplesPerSegment", &SplinePath::samplesPerSegment);
-    }
+    static void Describe(FieldSet<SplinePath>& f);
 
 private:
     void EnsureBuilt() const;

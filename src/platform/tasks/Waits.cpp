@@ -1,30 +1,49 @@
 #include "platform/tasks/Waits.h"
 
-#include "platform/engine/Time.h"
+namespace platform {
 
-namespace platform::detail {
+namespace {
+
+DelayClock& Clock() {
+    static DelayClock clock;
+    return clock;
+}
+
+double Read(double (*source)()) {
+    return source ? source() : 0.0;
+}
+
+}  // namespace
+
+void SetDelayClock(const DelayClock& clock) {
+    Clock() = clock;
+}
+
+namespace detail {
 
 DelayWait::DelayWait(double seconds, DelayType t, CancellationToken token)
     : RunnerAwaitable(std::move(token)), duration(seconds), type(t) {}
 
 void DelayWait::OnSuspend() {
     elapsed = 0.0;
-    realtimeStart = Time::RealtimeSinceStartup();
+    realtimeStart = Read(Clock().realtimeSinceStartup);
 }
 
 bool DelayWait::Poll() {
     switch (type) {
         case DelayType::DeltaTime:
-            elapsed += Time::DeltaTime();
+            elapsed += Read(Clock().deltaTime);
             break;
         case DelayType::UnscaledDeltaTime:
-            elapsed += Time::UnscaledDeltaTime();
+            elapsed += Read(Clock().unscaledDeltaTime);
             break;
         case DelayType::Realtime:
-            elapsed = Time::RealtimeSinceStartup() - realtimeStart;
+            elapsed = Read(Clock().realtimeSinceStartup) - realtimeStart;
             break;
     }
     return elapsed >= duration - kDelayTolerance;
 }
 
-}  // namespace platform::detail
+}  // namespace detail
+
+}  // namespace platform

@@ -9,6 +9,15 @@
 
 namespace platform {
 
+// The times that delays count, in seconds: the frame's scaled and unscaled deltas and the wall clock. The
+// engine's Time sets it (tasks sit below the engine and never read it themselves); unset, delays never end.
+struct DelayClock {
+    double (*deltaTime)() = nullptr;
+    double (*unscaledDeltaTime)() = nullptr;
+    double (*realtimeSinceStartup)() = nullptr;
+};
+void SetDelayClock(const DelayClock& clock);
+
 // Waits resumed by the current AsyncRunner. Await them where they are made: `co_await Delay(0.5);`.
 // Each ends with OperationCanceledException when its token is cancelled (seen at the next runner update).
 
@@ -100,7 +109,7 @@ inline detail::DelayWait Delay(double seconds, CancellationToken token) {
 class WaitUntil final : public detail::RunnerAwaitable<WaitUntil> {
 public:
     template <class F>
-        requires std::is_invocable_r_v<bool, F&>
+    requires std::is_invocable_r_v<bool, F&>
     explicit WaitUntil(F&& predicate, CancellationToken token = {})
         : RunnerAwaitable(std::move(token)), condition(predicate) {
         static_assert(std::is_lvalue_reference_v<F>,

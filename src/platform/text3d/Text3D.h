@@ -26,12 +26,7 @@ public:
     Color GetColor() const override { return color; }
     void SetColor(Color c) override { color = c; }
 
-    static void Describe(FieldSet<Text3D>& f) {
-        f.Field("text", &Text3D::text)
-            .Field("color", &Text3D::color)
-            .Field("fontSize", &Text3D::fontSize)
-            .Field("alignment", &Text3D::alignment);
-    }
+    static void Describe(FieldSet<Text3D>& f);
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/ui/Button.h"
 
+#include "platform/assets/FieldDescription.h"
+
 #include "platform/ui/PointerEventData.h"
 
 namespace platform {
@@ -8,6 +10,14 @@ void Button::OnPointerClick(PointerEventData& eventData) {
     if (eventData.button != PointerEventData::InputButton::Left) return;
     if (!IsActiveAndEnabled() || !IsInteractable()) return;
     onClick.Invoke();
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void Button::Describe(FieldSet<Button>& f) {
+    f.Base<Selectable>();
 }
 
 }  // namespace platform

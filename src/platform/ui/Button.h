@@ -11,7 +11,7 @@ class Button : public Selectable, public IPointerClickHandler {
 public:
     using ButtonClickedEvent = UIEvent<>;
 
-    static void Describe(FieldSet<Button>& f) { f.Base<Selectable>(); }
+    static void Describe(FieldSet<Button>& f);
 
     ButtonClickedEvent& OnClick() { return onClick; }
 

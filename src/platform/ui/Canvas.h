@@ -23,12 +23,7 @@ enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpac
 // overrides sorting), higher on top; within one sorting canvas, later in the hierarchy on top.
 class Canvas : public Behaviour {
 public:
-    static void Describe(FieldSet<Canvas>& f) {
-        f.Field("renderMode", &Canvas::renderMode)
-            .Field("sortingOrder", &Canvas::sortingOrder)
-            .Field("overrideSorting", &Canvas::overrideSorting)
-            .Field("planeDistance", &Canvas::planeDistance);
-    }
+    static void Describe(FieldSet<Canvas>& f);
 
     RenderMode GetRenderMode() const { return renderMode; }
     void SetRenderMode(RenderMode mode) { renderMode = mode; }
@@ -78,12 +73,7 @@ class CanvasScaler : public Behaviour {
 public:
     enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
 
-    static void Describe(FieldSet<CanvasScaler>& f) {
-        f.Field("uiScaleMode", &CanvasScaler::uiScaleMode)
-            .Field("scaleFactor", &CanvasScaler::scaleFactor)
-            .Field("referenceResolution", &CanvasScaler::referenceResolution)
-            .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
-    }
+    static void Describe(FieldSet<CanvasScaler>& f);
 
     float ComputeScaleFactor(float screenWidth, float screenHeight) const;
 

@@ -1,5 +1,7 @@
 #include "platform/ui/CanvasGroup.h"
 
+#include "platform/assets/FieldDescription.h"
+
 #include "platform/engine/GameObject.h"
 
 namespace platform {
@@ -45,6 +47,17 @@ bool CanvasGroup::GroupsAllowInteraction(const GameObject* object) {
         return allow;
     });
     return allow;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void CanvasGroup::Describe(FieldSet<CanvasGroup>& f) {
+    f.Field("alpha", &CanvasGroup::alpha)
+        .Field("interactable", &CanvasGroup::interactable)
+        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+        .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
 }
 
 }  // namespace platform

@@ -11,12 +11,7 @@ class GameObject;
 // ignores its parents; a disabled group has no effect.
 class CanvasGroup : public Behaviour {
 public:
-    static void Describe(FieldSet<CanvasGroup>& f) {
-        f.Field("alpha", &CanvasGroup::alpha)
-            .Field("interactable", &CanvasGroup::interactable)
-            .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
-            .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
-    }
+    static void Describe(FieldSet<CanvasGroup>& f);
 
     float Alpha() const { return alpha; }
     void SetAlpha(float a) { alpha = a < 0.0f ? 0.0f : (a > 1.0f ? 1.0f : a); }

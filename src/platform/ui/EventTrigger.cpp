@@ -1,5 +1,7 @@
 #include "platform/ui/EventTrigger.h"
 
+#include "platform/assets/FieldDescription.h"
+
 #include "platform/ui/PointerEventData.h"
 
 namespace platform {
@@ -76,5 +78,11 @@ void EventTrigger::OnSubmit(BaseEventData& d) {
 void EventTrigger::OnCancel(BaseEventData& d) {
     Execute(EventTriggerType::Cancel, d);
 }
+
+}  // namespace platform
+
+namespace platform {
+
+void EventTrigger::Describe(FieldSet<EventTrigger>&) {}
 
 }  // namespace platform

@@ -56,7 +56,7 @@ public:
         TriggerEvent callback;
     };
 
-    static void Describe(FieldSet<EventTrigger>&) {}
+    static void Describe(FieldSet<EventTrigger>&);
 
     // Appended in order; each entry runs its callbacks when an event of its kind arrives.
     std::vector<Entry>& Triggers() { return triggers; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/assets/FieldDescription.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -39,6 +40,14 @@ void Graphic::OnDisable() {
 
 void Graphic::OnDestroy() {
     OnDisable();
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void Graphic::Describe(FieldSet<Graphic>& f) {
+    f.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
 }
 
 }  // namespace platform

@@ -19,9 +19,7 @@ class RectTransform;
 // hit tests.
 class Graphic : public Behaviour {
 public:
-    static void Describe(FieldSet<Graphic>& f) {
-        f.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
-    }
+    static void Describe(FieldSet<Graphic>& f);
 
     Color GetColor() const { return color; }
     void SetColor(Color c) { color = c; }

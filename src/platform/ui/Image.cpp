@@ -1,5 +1,7 @@
 #include "platform/ui/Image.h"
 
+#include "platform/assets/FieldDescription.h"
+
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
@@ -66,6 +68,22 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
                               {Vector3(r.xMax(), r.yMax(), 0), color, Vector2(u1, v1), Vector2()},
                               {Vector3(r.xMax(), r.yMin(), 0), color, Vector2(u1, v0), Vector2()}};
     vh.AddQuad(quad);
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void Image::Describe(FieldSet<Image>& f) {
+    f.Base<Graphic>()
+        .Field("sprite", &Image::sprite)
+        .Field("type", &Image::type)
+        .Field("preserveAspect", &Image::preserveAspect)
+        .Field("fillCenter", &Image::fillCenter)
+        .Field("fillMethod", &Image::fillMethod)
+        .Field("fillAmount", &Image::fillAmount)
+        .Field("fillClockwise", &Image::fillClockwise)
+        .Field("fillOrigin", &Image::fillOrigin);
 }
 
 }  // namespace platform

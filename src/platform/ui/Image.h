@@ -16,17 +16,7 @@ public:
     // BottomLeft 0, TopLeft 1, TopRight 2, BottomRight 3; radial 180 and 360 edges Bottom 0, Left 1, Top 2,
     // Right 3.
 
-    static void Describe(FieldSet<Image>& f) {
-        f.Base<Graphic>()
-            .Field("sprite", &Image::sprite)
-            .Field("type", &Image::type)
-            .Field("preserveAspect", &Image::preserveAspect)
-            .Field("fillCenter", &Image::fillCenter)
-            .Field("fillMethod", &Image::fillMethod)
-            .Field("fillAmount", &Image::fillAmount)
-            .Field("fillClockwise", &Image::fillClockwise)
-            .Field("fillOrigin", &Image::fillOrigin);
-    }
+    static void Describe(FieldSet<Image>& f);
 
     const std::shared_ptr<Sprite>& GetSprite() const { return sprite; }
     void SetSprite(std::shared_ptr<Sprite> s) { sprite = std::move(s); }

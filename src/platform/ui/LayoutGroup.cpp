@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/assets/FieldDescription.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/RectTransform.h"
@@ -53,6 +54,33 @@ void LayoutGroup::Apply() {
         if (delta.SqrMagnitude() > 1e-8f) c->SetAnchoredPosition(c->AnchoredPosition() + delta);
         cursor += slot + spacing;
     }
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void RectOffset::Describe(FieldSet<RectOffset>& f) {
+    f.Field("left", &RectOffset::left)
+        .Field("right", &RectOffset::right)
+        .Field("top", &RectOffset::top)
+        .Field("bottom", &RectOffset::bottom);
+}
+
+void LayoutGroup::Describe(FieldSet<LayoutGroup>& f) {
+    f.Field("padding", &LayoutGroup::padding)
+        .Field("spacing", &LayoutGroup::spacing)
+        .Field("childAlignment", &LayoutGroup::childAlignment)
+        .Field("childForceExpandWidth", &LayoutGroup::childForceExpandWidth)
+        .Field("childForceExpandHeight", &LayoutGroup::childForceExpandHeight);
+}
+
+void HorizontalLayoutGroup::Describe(FieldSet<HorizontalLayoutGroup>& f) {
+    f.Base<LayoutGroup>();
+}
+
+void VerticalLayoutGroup::Describe(FieldSet<VerticalLayoutGroup>& f) {
+    f.Base<LayoutGroup>();
 }
 
 }  // namespace platform

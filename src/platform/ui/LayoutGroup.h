@@ -7,12 +7,7 @@ namespace platform {
 
 struct RectOffset {
     float left = 0, right = 0, top = 0, bottom = 0;
-    static void Describe(FieldSet<RectOffset>& f) {
-        f.Field("left", &RectOffset::left)
-            .Field("right", &RectOffset::right)
-            .Field("top", &RectOffset::top)
-            .Field("bottom", &RectOffset::bottom);
-    }
+    static void Describe(FieldSet<RectOffset>& f);
 };
 
 // Lines up the active children of its rectangle in a row (or a column), in sibling order, each keeping its
@@ -21,13 +16,7 @@ struct RectOffset {
 // Laid out every frame while enabled (late, before drawing); disabled, it leaves the children where they are.
 class LayoutGroup : public Behaviour {
 public:
-    static void Describe(FieldSet<LayoutGroup>& f) {
-        f.Field("padding", &LayoutGroup::padding)
-            .Field("spacing", &LayoutGroup::spacing)
-            .Field("childAlignment", &LayoutGroup::childAlignment)
-            .Field("childForceExpandWidth", &LayoutGroup::childForceExpandWidth)
-            .Field("childForceExpandHeight", &LayoutGroup::childForceExpandHeight);
-    }
+    static void Describe(FieldSet<LayoutGroup>& f);
 
     // Lays the children out now.
     void Apply();
@@ -49,13 +38,13 @@ private:
 class HorizontalLayoutGroup : public LayoutGroup {
 public:
     HorizontalLayoutGroup() : LayoutGroup(false) {}
-    static void Describe(FieldSet<HorizontalLayoutGroup>& f) { f.Base<LayoutGroup>(); }
+    static void Describe(FieldSet<HorizontalLayoutGroup>& f);
 };
 
 class VerticalLayoutGroup : public LayoutGroup {
 public:
     VerticalLayoutGroup() : LayoutGroup(true) {}
-    static void Describe(FieldSet<VerticalLayoutGroup>& f) { f.Base<LayoutGroup>(); }
+    static void Describe(FieldSet<VerticalLayoutGroup>& f);
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/ui/RawImage.h"
 
+#include "platform/assets/FieldDescription.h"
+
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
@@ -14,6 +16,14 @@ void RawImage::OnPopulateMesh(VertexHelper& vh) {
                               {Vector3(r.xMax(), r.yMax(), 0), color, Vector2(uv.xMax(), uv.yMax()), Vector2()},
                               {Vector3(r.xMax(), r.yMin(), 0), color, Vector2(uv.xMax(), uv.yMin()), Vector2()}};
     vh.AddQuad(quad);
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void RawImage::Describe(FieldSet<RawImage>& f) {
+    f.Base<Graphic>();
 }
 
 }  // namespace platform

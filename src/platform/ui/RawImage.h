@@ -12,7 +12,7 @@ namespace platform {
 // texture is set at run time.
 class RawImage : public Graphic {
 public:
-    static void Describe(FieldSet<RawImage>& f) { f.Base<Graphic>(); }
+    static void Describe(FieldSet<RawImage>& f);
 
     const std::shared_ptr<Texture>& GetTexture() const { return texture; }
     void SetTexture(std::shared_ptr<Texture> t) { texture = std::move(t); }

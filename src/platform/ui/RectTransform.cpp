@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/assets/FieldDescription.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
@@ -155,6 +156,18 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     for (Vector3& v : c)
         v = transform()->TransformPoint(v);
     return c;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void RectTransform::Describe(FieldSet<RectTransform>& f) {
+    f.Field("anchorMin", &RectTransform::anchorMin)
+        .Field("anchorMax", &RectTransform::anchorMax)
+        .Field("pivot", &RectTransform::pivot)
+        .Field("anchoredPosition", &RectTransform::serializedAnchoredPosition)
+        .Field("sizeDelta", &RectTransform::sizeDelta);
 }
 
 }  // namespace platform

@@ -22,13 +22,7 @@ class RectTransform : public Behaviour {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
-    static void Describe(FieldSet<RectTransform>& f) {
-        f.Field("anchorMin", &RectTransform::anchorMin)
-            .Field("anchorMax", &RectTransform::anchorMax)
-            .Field("pivot", &RectTransform::pivot)
-            .Field("anchoredPosition", &RectTransform::serializedAnchoredPosition)
-            .Field("sizeDelta", &RectTransform::sizeDelta);
-    }
+    static void Describe(FieldSet<RectTransform>& f);
 
     Vector2 AnchorMin() const { return anchorMin; }
     Vector2 AnchorMax() const { return anchorMax; }

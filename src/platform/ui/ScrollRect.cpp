@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/assets/FieldDescription.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -225,6 +226,22 @@ void ScrollRect::SetNormalized(float value, int axis) {
     content->SetAnchoredPosition(position);
     velocity = Vector2::zero();
     onValueChanged.Invoke(NormalizedPosition());
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void ScrollRect::Describe(FieldSet<ScrollRect>& f) {
+    f.Field("content", &ScrollRect::content)
+        .Field("viewport", &ScrollRect::viewport)
+        .Field("horizontal", &ScrollRect::horizontal)
+        .Field("vertical", &ScrollRect::vertical)
+        .Field("movementType", &ScrollRect::movementType)
+        .Field("elasticity", &ScrollRect::elasticity)
+        .Field("inertia", &ScrollRect::inertia)
+        .Field("decelerationRate", &ScrollRect::decelerationRate)
+        .Field("scrollSensitivity", &ScrollRect::scrollSensitivity);
 }
 
 }  // namespace platform

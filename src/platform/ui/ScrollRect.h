@@ -24,17 +24,7 @@ class ScrollRect : public Behaviour,
 public:
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 
-    static void Describe(FieldSet<ScrollRect>& f) {
-        f.Field("content", &ScrollRect::content)
-            .Field("viewport", &ScrollRect::viewport)
-            .Field("horizontal", &ScrollRect::horizontal)
-            .Field("vertical", &ScrollRect::vertical)
-            .Field("movementType", &ScrollRect::movementType)
-            .Field("elasticity", &ScrollRect::elasticity)
-            .Field("inertia", &ScrollRect::inertia)
-            .Field("decelerationRate", &ScrollRect::decelerationRate)
-            .Field("scrollSensitivity", &ScrollRect::scrollSensitivity);
-    }
+    static void Describe(FieldSet<ScrollRect>& f);
 
     RectTransform* Content() const { return content; }
     void SetContent(RectTransform* rt) { content = rt; }

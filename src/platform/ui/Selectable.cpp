@@ -1,5 +1,7 @@
 #include "platform/ui/Selectable.h"
 
+#include "platform/assets/FieldDescription.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -65,6 +67,27 @@ void Selectable::OnPointerExit(PointerEventData&) {
 void Selectable::OnDisable() {
     isPointerDown = false;
     isPointerInside = false;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void ColorBlock::Describe(FieldSet<ColorBlock>& f) {
+    f.Field("normalColor", &ColorBlock::normalColor)
+        .Field("highlightedColor", &ColorBlock::highlightedColor)
+        .Field("pressedColor", &ColorBlock::pressedColor)
+        .Field("selectedColor", &ColorBlock::selectedColor)
+        .Field("disabledColor", &ColorBlock::disabledColor)
+        .Field("colorMultiplier", &ColorBlock::colorMultiplier)
+        .Field("fadeDuration", &ColorBlock::fadeDuration);
+}
+
+void Selectable::Describe(FieldSet<Selectable>& f) {
+    f.Field("interactable", &Selectable::interactable)
+        .Field("transition", &Selectable::transition)
+        .Field("colors", &Selectable::colors)
+        .Field("targetGraphic", &Selectable::targetGraphic);
 }
 
 }  // namespace platform

@@ -19,15 +19,7 @@ struct ColorBlock {
     float colorMultiplier = 1.0f;
     float fadeDuration = 0.1f;
 
-    static void Describe(FieldSet<ColorBlock>& f) {
-        f.Field("normalColor", &ColorBlock::normalColor)
-            .Field("highlightedColor", &ColorBlock::highlightedColor)
-            .Field("pressedColor", &ColorBlock::pressedColor)
-            .Field("selectedColor", &ColorBlock::selectedColor)
-            .Field("disabledColor", &ColorBlock::disabledColor)
-            .Field("colorMultiplier", &ColorBlock::colorMultiplier)
-            .Field("fadeDuration", &ColorBlock::fadeDuration);
-    }
+    static void Describe(FieldSet<ColorBlock>& f);
 };
 
 // Base of the controls a player operates. Not interactable (itself, or through a canvas group) it still takes
@@ -41,12 +33,7 @@ public:
     enum class Transition { None = 0, ColorTint = 1, SpriteSwap = 2, Animation = 3 };
     enum class SelectionState { Normal = 0, Highlighted = 1, Pressed = 2, Selected = 3, Disabled = 4 };
 
-    static void Describe(FieldSet<Selectable>& f) {
-        f.Field("interactable", &Selectable::interactable)
-            .Field("transition", &Selectable::transition)
-            .Field("colors", &Selectable::colors)
-            .Field("targetGraphic", &Selectable::targetGraphic);
-    }
+    static void Describe(FieldSet<Selectable>& f);
 
     bool Interactable() const { return interactable; }
     void SetInteractable(bool value) { interactable = value; }

@@ -1,5 +1,7 @@
 #include "platform/ui/Text.h"
 
+#include "platform/assets/FieldDescription.h"
+
 namespace platform {
 
 std::vector<TextRun> Text::Runs() const {
@@ -8,6 +10,19 @@ std::vector<TextRun> Text::Runs() const {
     TextRun run;
     run.text = text;
     return {run};
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void Text::Describe(FieldSet<Text>& f) {
+    f.Base<Graphic>()
+        .Field("text", &Text::text)
+        .Field("fontSize", &Text::fontSize)
+        .Field("richText", &Text::richText)
+        .Field("alignment", &Text::alignment)
+        .Field("font", &Text::font);
 }
 
 }  // namespace platform

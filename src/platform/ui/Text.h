@@ -24,14 +24,7 @@ public:
         LowerRight = 8
     };
 
-    static void Describe(FieldSet<Text>& f) {
-        f.Base<Graphic>()
-            .Field("text", &Text::text)
-            .Field("fontSize", &Text::fontSize)
-            .Field("richText", &Text::richText)
-            .Field("alignment", &Text::alignment)
-            .Field("font", &Text::font);
-    }
+    static void Describe(FieldSet<Text>& f);
 
     const std::string& GetText() const { return text; }
     void SetText(std::string value) { text = std::move(value); }

@@ -1,5 +1,7 @@
 #include "platform/vcam/CameraBrain.h"
 
+#include "platform/assets/FieldDescription.h"
+
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -43,6 +45,14 @@ void CameraBrain::LateUpdate() {
         self->SetPositionAndRotation(t->Position(), t->Rotation());
         if (camera) camera->fieldOfView = next->fieldOfView;
     }
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void CameraBrain::Describe(FieldSet<CameraBrain>& f) {
+    f.Field("defaultBlendTime", &CameraBrain::defaultBlendTime);
 }
 
 }  // namespace platform

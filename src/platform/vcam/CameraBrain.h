@@ -26,7 +26,7 @@ public:
     void OnEnable() override;
     void LateUpdate() override;
 
-    static void Describe(FieldSet<CameraBrain>& f) { f.Field("defaultBlendTime", &CameraBrain::defaultBlendTime); }
+    static void Describe(FieldSet<CameraBrain>& f);
 
 private:
     ObjectRef<VirtualCamera> live;

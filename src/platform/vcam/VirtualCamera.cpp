@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/assets/FieldDescription.h"
 #include "platform/engine/Transform.h"
 
 namespace platform {
@@ -61,6 +62,20 @@ void VirtualCamera::UpdatePose(float deltaTime, bool snap) {
         }
     }
     t->SetPositionAndRotation(position, rotation);
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void VirtualCamera::Describe(FieldSet<VirtualCamera>& f) {
+    f.Field("priority", &VirtualCamera::priority)
+        .Field("follow", &VirtualCamera::follow)
+        .Field("lookAt", &VirtualCamera::lookAt)
+        .Field("followOffset", &VirtualCamera::followOffset)
+        .Field("positionDamping", &VirtualCamera::positionDamping)
+        .Field("rotationDamping", &VirtualCamera::rotationDamping)
+        .Field("fieldOfView", &VirtualCamera::fieldOfView);
 }
 
 }  // namespace platform

@@ -44,15 +44,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    static void Describe(FieldSet<VirtualCamera>& f) {
-        f.Field("priority", &VirtualCamera::priority)
-            .Field("follow", &VirtualCamera::follow)
-            .Field("lookAt", &VirtualCamera::lookAt)
-            .Field("followOffset", &VirtualCamera::followOffset)
-            .Field("positionDamping", &VirtualCamera::positionDamping)
-            .Field("rotationDamping", &VirtualCamera::rotationDamping)
-            .Field("fieldOfView", &VirtualCamera::fieldOfView);
-    }
+    static void Describe(FieldSet<VirtualCamera>& f);
 
 private:
     static inline std::vector<VirtualCamera*> enabledCameras;

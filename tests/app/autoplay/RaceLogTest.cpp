@@ -5,10 +5,10 @@
 #include <string>
 
 #include "app/autoplay/RaceLog.h"
-#include "game/car/CarBrake.h"
-#include "game/car/CarEngine.h"
+#include "game/car/driving/CarBrake.h"
+#include "game/car/driving/CarEngine.h"
 #include "game/car/CarEntity.h"
-#include "game/car/CarInputBase.h"
+#include "game/car/input/CarInputBase.h"
 #include "game/race/RaceFlowSession.h"
 #include "platform/physics/Rigidbody.h"
 

@@ -6,14 +6,14 @@
 
 #include "CarDriving.h"
 #include "CarTestWorld.h"
-#include "game/car/CarWheels.h"
-#include "game/car/WheelEntity.h"
+#include "game/car/wheels/CarWheels.h"
+#include "game/car/wheels/WheelEntity.h"
+#include "game/startup/BuildPaths.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/wheel/WheelCollider.h"
-#include "game/core/BuildPaths.h"
 
 using namespace game;
 

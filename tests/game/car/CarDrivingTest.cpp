@@ -4,7 +4,7 @@
 
 #include "CarDriving.h"
 #include "CarTestWorld.h"
-#include "game/car/CarWheels.h"
+#include "game/car/wheels/CarWheels.h"
 #include "game/core/events/OnCarJumpInnerEventArgs.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"

@@ -4,8 +4,8 @@
 
 #include "CarDriving.h"
 #include "CarTestWorld.h"
-#include "game/car/CarFixPositionInGarage.h"
-#include "game/car/CarUpgradeEffect.h"
+#include "game/car/driving/CarFixPositionInGarage.h"
+#include "game/car/effects/CarUpgradeEffect.h"
 #include "platform/engine/Transform.h"
 #include "platform/particles/ParticleSystem.h"
 

@@ -4,8 +4,8 @@
 
 #include "CarDriving.h"
 #include "CarTestWorld.h"
-#include "game/car/CarAiBehaviourManuallySwitch.h"
-#include "game/car/CarAiInput.h"
+#include "game/car/input/CarAiBehaviourManuallySwitch.h"
+#include "game/car/input/CarAiInput.h"
 #include "game/core/events/OnUISimulatePointerDragEventArgs.h"
 #include "game/race/GameUtility.h"
 #include "game/race/RaceRoadSystem.h"

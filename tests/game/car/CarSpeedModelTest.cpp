@@ -5,9 +5,9 @@
 
 #include "CarDriving.h"
 #include "CarTestWorld.h"
-#include "game/car/CarDeceleratorDetector.h"
-#include "game/car/CarNitrogenEffect.h"
-#include "game/car/CarWheels.h"
+#include "game/car/detectors/CarDeceleratorDetector.h"
+#include "game/car/effects/CarNitrogenEffect.h"
+#include "game/car/wheels/CarWheels.h"
 #include "game/course/road/ICarDecelerator.h"
 #include "game/race/GameUtility.h"
 #include "platform/engine/Transform.h"

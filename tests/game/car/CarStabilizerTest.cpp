@@ -6,7 +6,7 @@
 
 #include "CarDriving.h"
 #include "CarTestWorld.h"
-#include "game/car/CarColliderInfo.h"
+#include "game/core/entity/CarColliderInfo.h"
 #include "game/core/events/OnCarCollisionEnterEventArgs.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Transform.h"

@@ -11,13 +11,16 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/car/CarEntity.h"
 #include "game/car/RegisterCarComponents.h"
-#include "game/core/BuildPaths.h"
+#include "game/startup/BuildPaths.h"
 #include "game/core/Framework.h"
+#include "game/core/GameLayer.h"
 #include "game/core/entity/CustomEntityComponent.h"
 #include "game/core/entity/EntityGroupName.h"
-#include "game/core/procedures/SystemUtility.h"
+#include "game/startup/SystemUtility.h"
 #include "game/core/systems/EntitySystem.h"
 #include "game/core/systems/SystemEntry.h"
 #include "game/core/utility/EntityUtility.h"
@@ -34,10 +37,9 @@
 #include "game/data/tables/LevelTable.h"
 #include "game/data/tables/TableCodec.h"
 #include "game/data/tables/WheelTable.h"
-#include "game/race/GameLayer.h"
+#include "game/startup/BuildPaths.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/framework/EventComponent.h"
@@ -48,7 +50,8 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/RegisterPhysicsComponents.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/RegisterRenderComponents.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/RegisterRenderComponents.h"
 #include "support/TestPaths.h"
 
 namespace car_test {

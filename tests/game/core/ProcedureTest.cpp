@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "game/core/GameHost.h"
 #include "game/race/RaceMainSystem.h"
+#include "game/startup/GameHost.h"
 #include "platform/tasks/UnobservedErrors.h"
+#include "support/GameSession.h"
 
 using namespace game;
 
@@ -20,7 +21,8 @@ TEST(ProcedureTest, BootRunsLaunchGameRaceInOrderAndGameNeverLastsAFrame) {
     // The entrance procedure starts at the end of the first frame.
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.front(), "ProcedureLaunch");
-    ASSERT_TRUE(host.RunUntil([&] { return host.CurrentProcedureName() == "ProcedureRace"; }, 600));
+    ASSERT_TRUE(test_support::RunUntil(
+        host, [&] { return host.CurrentProcedureName() == "ProcedureRace"; }, 600));
     EXPECT_EQ(seen, (std::vector<std::string>{"ProcedureLaunch", "ProcedureGame", "ProcedureRace"}));
     EXPECT_NE(RaceMainSystem::Get(), nullptr);
     EXPECT_EQ(platform::UnobservedErrorCount(), 0);

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "game/core/GameHost.h"
+#include "game/startup/GameHost.h"
 #include "support/GameSession.h"
 #include "support/RunGame.h"
 

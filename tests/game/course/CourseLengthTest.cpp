@@ -18,7 +18,9 @@
 #include "game/data/tables/CarTable.h"
 #include "game/data/tables/LevelTable.h"
 #include "game/race/RaceRoadSystem.h"
+#include "game/startup/BuildPaths.h"
 #include "platform/engine/Mathf.h"
+#include "platform/physics/Physics.h"
 
 using namespace game;
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/PlayerPropertyType.h"
 #include "game/core/events/OnCarReachFinishLineEventArgs.h"
 #include "game/course/CourseTestSupport.h"
 #include "game/course/finish/FinishRoadBreakableBoard.h"
@@ -15,14 +16,13 @@
 #include "game/course/finish/FinishRoadSegmentEntity.h"
 #include "game/course/road/ScorePlatformColliderOwner.h"
 #include "game/course/road/StartRoadSegmentEntity.h"
-#include "game/data/PlayerPropertyType.h"
 #include "game/data/settings/GameSetting.h"
 #include "game/data/tables/LevelTable.h"
 #include "game/race/GameUtility.h"
+#include "game/startup/BuildPaths.h"
 #include "platform/engine/Time.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Physics.h"
-#include "game/core/BuildPaths.h"
 
 using namespace game;
 using course_test::CourseHarness;

@@ -6,14 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "game/car/CarColliderInfo.h"
 #include "game/car/CarEntity.h"
-#include "game/core/BuildPaths.h"
+#include "game/startup/BuildPaths.h"
 #include "game/core/Framework.h"
-#include "game/core/GameTypes.h"
+#include "game/core/entity/CarColliderInfo.h"
 #include "game/core/entity/CustomEntityComponent.h"
 #include "game/core/entity/EntityGroupName.h"
-#include "game/core/procedures/SystemUtility.h"
+#include "game/startup/SystemUtility.h"
 #include "game/core/systems/EntitySystem.h"
 #include "game/core/systems/SystemBase.h"
 #include "game/core/systems/SystemEntry.h"
@@ -26,9 +25,10 @@
 #include "game/data/GameDataSystem.h"
 #include "game/data/settings/SettingUtility.h"
 #include "game/data/tables/TableLoader.h"
+#include "game/startup/BuildPaths.h"
+#include "game/startup/GameTypes.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/framework/EventComponent.h"
@@ -38,7 +38,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RegisterPhysicsComponents.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/RegisterRenderComponents.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/RegisterRenderComponents.h"
 #include "support/TestPaths.h"
 
 namespace course_test {

@@ -7,13 +7,13 @@
 
 #include "game/car/CarDriving.h"
 #include "game/car/CarTestWorld.h"
-#include "game/core/GameTypes.h"
 #include "game/core/events/OnCarReachFinishLineEventArgs.h"
 #include "game/course/finish/FinishRoadSegmentEntity.h"
 #include "game/course/road/ScorePlatformColliderOwner.h"
 #include "game/course/road/SideRoadEntity.h"
 #include "game/course/road/StartRoadSegmentEntity.h"
 #include "game/race/GameUtility.h"
+#include "game/startup/GameTypes.h"
 #include "platform/physics/Collider.h"
 
 using namespace game;

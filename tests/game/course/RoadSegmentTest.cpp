@@ -11,6 +11,7 @@
 #include "game/course/road/RigidbodiesHandle.h"
 #include "game/course/road/RoadElement.h"
 #include "platform/assets/ComponentRegistry.h"
+#include "platform/assets/FieldDescription.h"
 
 using namespace game;
 using course_test::CourseHarness;

@@ -29,11 +29,11 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/GameEntry.h"
+#include "platform/runtime/Engine.h"
 
 namespace game {
 namespace {

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "game/core/GameHost.h"
 #include "game/data/tables/UpgradePriceTable.h"
 #include "game/race/GameUtility.h"
+#include "game/startup/GameHost.h"
+#include "support/GameSession.h"
 
 using namespace game;
 
@@ -55,7 +56,8 @@ TEST(GameUtilityTest, BackToTheRaceOnlyFromTheGarage) {
     GameHostOptions options;
     options.dataDir = ::testing::TempDir() + "rollout-game-utility-test";
     GameHost host(options);
-    ASSERT_TRUE(host.RunUntil([&] { return host.CurrentProcedureName() == "ProcedureRace"; }, 600));
+    ASSERT_TRUE(test_support::RunUntil(
+        host, [&] { return host.CurrentProcedureName() == "ProcedureRace"; }, 600));
     try {
         GameUtility::GotoRaceScene();
         ADD_FAILURE() << "no error outside the garage";

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "game/car/CarDriving.h"
-#include "game/car/CarSpeedLimiter.h"
 #include "game/car/CarTestWorld.h"
-#include "game/core/GameTypes.h"
-#include "game/course/cameras/PlayerCarSpeedLineFxHandler.h"
+#include "game/car/cameras/PlayerCarSpeedLineFxHandler.h"
+#include "game/car/driving/CarSpeedLimiter.h"
 #include "game/race/GameUtility.h"
+#include "game/startup/GameTypes.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/particles/ParticleSystem.h"
 #include "support/TestPaths.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "game/car/CarAiInput.h"
-#include "game/car/CarBrake.h"
-#include "game/car/CarEngine.h"
 #include "game/car/CarEntity.h"
+#include "game/car/driving/CarBrake.h"
+#include "game/car/driving/CarEngine.h"
+#include "game/car/input/CarAiInput.h"
 #include "game/course/road/ScorePlatformColliderOwner.h"
 #include "game/data/settings/AiSetting.h"
 #include "game/data/settings/GameSetting.h"

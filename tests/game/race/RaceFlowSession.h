@@ -99,15 +99,15 @@ struct RaceFlowSession {
     }
 
     game::GameHost& Host() { return session->Host(); }
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = kLoadFrames) {
-        return Host().RunUntil(done, maxFrames);
+    ::testing::AssertionResult RunUntil(const std::function<bool()>& done, int maxFrames = kLoadFrames) {
+        return test_support::RunUntil(Host(), done, maxFrames);
     }
     void Frames(int n) { Host().RunFrames(n); }
     game::GameDataSystem& Data() { return *game::GameDataSystem::Get(); }
 
     // From the loaded level to a running race: the first touch, the start wait and the count-down.
-    bool StartRace() {
-        if (!RunUntil(LevelReady)) return false;
+    ::testing::AssertionResult StartRace() {
+        if (auto ready = RunUntil(LevelReady); !ready) return ready;
         TouchPad();
         return RunUntil(Racing, 600);
     }

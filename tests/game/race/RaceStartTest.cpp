@@ -6,11 +6,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/car/CarBrake.h"
-#include "game/car/CarBrakeAtStart.h"
-#include "game/car/CarEngine.h"
 #include "game/car/CarEntity.h"
-#include "game/car/CarJumpCounter.h"
+#include "game/car/detectors/CarJumpCounter.h"
+#include "game/car/driving/CarBrake.h"
+#include "game/car/driving/CarBrakeAtStart.h"
+#include "game/car/driving/CarEngine.h"
 #include "game/core/entity/EntityGroupName.h"
 #include "game/core/utility/EntityUtility.h"
 #include "game/data/tables/CarTable.h"

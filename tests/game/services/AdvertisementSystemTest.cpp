@@ -57,12 +57,14 @@ protected:
         ASSERT_TRUE(task.IsCompleted());  // start-up does not wait for the service
         EXPECT_EQ(task.GetResult(), nullptr);
     }
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 20000) {
+    ::testing::AssertionResult RunUntil(const std::function<bool()>& done, int maxFrames = 20000) {
         for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
+            if (done()) return ::testing::AssertionSuccess();
             engine.RunFrame();
         }
-        return done();
+        if (done()) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "still waiting after " << maxFrames << " frames (the ad service "
+                                             << (system->CanShowReward() ? "has" : "has no") << " rewarded ad ready)";
     }
     void InitAndLoad() {
         Init();

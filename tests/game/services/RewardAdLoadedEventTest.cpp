@@ -3,13 +3,14 @@
 #include <filesystem>
 
 #include "game/core/Framework.h"
-#include "game/core/GameHost.h"
 #include "game/core/events/OnRewardAdvertisementLoadedEventArgs.h"
 #include "game/services/ads/AdvertisementSystem.h"
+#include "game/startup/GameHost.h"
 #include "platform/engine/Time.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/services/LocalServices.h"
 #include "platform/tasks/UnobservedErrors.h"
+#include "support/GameSession.h"
 
 using namespace game;
 
@@ -20,7 +21,8 @@ TEST(RewardAdLoadedEventTest, EachRewardedLoadIsAQueuedGameEventForTheNextFramew
     GameHostOptions options;
     options.dataDir = dir.string();
     GameHost host(options);
-    ASSERT_TRUE(host.RunUntil([&] { return host.CurrentProcedureName() == "ProcedureRace"; }, 600));
+    ASSERT_TRUE(test_support::RunUntil(
+        host, [&] { return host.CurrentProcedureName() == "ProcedureRace"; }, 600));
     platform::EventComponent* events = Framework::EventComponent();
     if (events == nullptr) GTEST_SKIP() << "the first scene has no event component yet";
 
@@ -36,7 +38,8 @@ TEST(RewardAdLoadedEventTest, EachRewardedLoadIsAQueuedGameEventForTheNextFramew
     platform::AdMediationService& service = platform::LocalServices::Current()->Ads();
     std::int64_t loadedFrame = -1;
     service.OnRewardedAdLoaded.Add([&](const std::string&) { loadedFrame = platform::Time::FrameCount(); });
-    ASSERT_TRUE(host.RunUntil([&] { return deliveredFrame >= 0; }, 2000));
+    ASSERT_TRUE(test_support::RunUntil(
+        host, [&] { return deliveredFrame >= 0; }, 2000));
     EXPECT_GE(deliveredFrame, loadedFrame);
     EXPECT_LE(deliveredFrame, loadedFrame + 1);
     EXPECT_TRUE(ads->CanShowReward());

@@ -11,8 +11,8 @@
 #include "game/core/Framework.h"
 #include "game/core/systems/SystemEntry.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/runtime/Engine.h"
 #include "platform/tasks/UnobservedErrors.h"
 
 namespace game::test {

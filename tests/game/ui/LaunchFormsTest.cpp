@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "game/core/GameHost.h"
+#include "game/startup/GameHost.h"
 #include "game/ui/UIUtility.h"
 #include "game/ui/forms/BlackForm.h"
 #include "game/ui/forms/WaitingForm.h"
 #include "platform/render/Camera.h"
 #include "platform/tasks/UnobservedErrors.h"
+#include "support/GameSession.h"
 
 using namespace game;
 
@@ -13,7 +14,8 @@ TEST(LaunchFormsTest, StartUpOpensTheBlackAndWaitingFormsAndLoadsTheGreyMaterial
     platform::ResetUnobservedErrorCount();
     UIUtility::ResetForTests();
     GameHost host(GameHostOptions{});
-    ASSERT_TRUE(host.RunUntil([] { return UIUtility::GrayMaterial() != nullptr; }, 600));
+    ASSERT_TRUE(test_support::RunUntil(
+        host, [] { return UIUtility::GrayMaterial() != nullptr; }, 600));
     EXPECT_EQ(host.CurrentProcedureName(), "ProcedureLaunch");
     ASSERT_NE(UIUtility::UICamera(), nullptr);
     auto* black = UIUtility::GetForm<BlackForm>(BlackForm::UniqueId());

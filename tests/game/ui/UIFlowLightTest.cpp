@@ -15,7 +15,7 @@ using namespace game;
 TEST(UIFlowLightTest, TheGameShowsTheUpdaterWhichSweepsTheSharedMaterialAndDropsDestroyedImages) {
     test_support::GameSession session(test_support::FreshDataDir("flow-light"));
     auto shown = [] { return UIFlowLightMaterialUpdateSystem::Get() != nullptr; };
-    ASSERT_TRUE(session.Host().RunUntil(shown, 600));
+    ASSERT_TRUE(test_support::RunUntil(session.Host(), shown, 600));
     UIFlowLightMaterialUpdateSystem* light = UIFlowLightMaterialUpdateSystem::Get();
 
     auto material = std::make_shared<platform::Material>();

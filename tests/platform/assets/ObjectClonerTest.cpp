@@ -4,10 +4,11 @@
 #include <stdexcept>
 
 #include "platform/assets/ComponentRegistry.h"
+#include "platform/assets/FieldDescription.h"
 #include "platform/assets/ObjectCloner.h"
 #include "platform/assets/ObjectTemplate.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/runtime/Engine.h"
 #include "platform/ui/RectTransform.h"
 
 using namespace platform;

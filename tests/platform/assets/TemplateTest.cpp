@@ -4,12 +4,13 @@
 #include "platform/assets/AssetStore.h"
 #include "platform/assets/AssetTypeRegistry.h"
 #include "platform/assets/ComponentRegistry.h"
+#include "platform/assets/FieldDescription.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/assets/SceneAsset.h"
 #include "platform/assets/TextAsset.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/runtime/Engine.h"
 #include "support/TestPaths.h"
 
 using namespace platform;

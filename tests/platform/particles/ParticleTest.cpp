@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/runtime/Engine.h"
 
 using namespace platform;
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "PhysicsScene.h"
-#include "platform/engine/Engine.h"
 #include "platform/physics/Collision.h"
+#include "platform/runtime/Engine.h"
 #include "support/TestPaths.h"
 
 using namespace platform;

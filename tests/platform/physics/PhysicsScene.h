@@ -3,8 +3,8 @@
 // Small scene builders shared by the physics tests.
 #include <string>
 
-#include "game/core/BuildPaths.h"
-#include "game/core/procedures/SystemUtility.h"
+#include "game/startup/BuildPaths.h"
+#include "game/startup/SystemUtility.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BoxCollider.h"

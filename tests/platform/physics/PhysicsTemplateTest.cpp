@@ -4,9 +4,9 @@
 
 #include "PhysicsScene.h"
 #include "platform/assets/ObjectTemplate.h"
-#include "platform/engine/Engine.h"
 #include "platform/physics/RegisterPhysicsComponents.h"
 #include "platform/physics/wheel/WheelCollider.h"
+#include "platform/runtime/Engine.h"
 
 using namespace platform;
 using namespace physics_test;

@@ -4,10 +4,10 @@
 #include <cfloat>
 
 #include "PhysicsScene.h"
-#include "platform/engine/Engine.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/RaycastCommand.h"
+#include "platform/runtime/Engine.h"
 
 using namespace platform;
 using namespace physics_test;

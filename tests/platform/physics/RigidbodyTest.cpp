@@ -4,8 +4,8 @@
 
 #include "PhysicsScene.h"
 #include "TestCar.h"
-#include "platform/engine/Engine.h"
 #include "platform/physics/HingeJoint.h"
+#include "platform/runtime/Engine.h"
 
 using namespace platform;
 using namespace physics_test;

@@ -5,7 +5,7 @@
 
 #include "PhysicsScene.h"
 #include "TestCar.h"
-#include "platform/engine/Engine.h"
+#include "platform/runtime/Engine.h"
 
 using namespace platform;
 using namespace physics_test;

@@ -9,9 +9,9 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/PlayerLoop.h"
 #include "platform/engine/Time.h"
+#include "platform/runtime/Engine.h"
 #include "platform/services/LocalServices.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/Waits.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/runtime/Engine.h"
 #include "platform/splines/SplineFollower.h"
 #include "platform/splines/SplinePath.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Engine.h"
+#include "platform/runtime/Engine.h"
 #include "platform/tasks/UnobservedErrors.h"
 
 namespace platform::testing {

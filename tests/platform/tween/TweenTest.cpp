@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Time.h"
+#include "platform/runtime/Engine.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweens.h"
 

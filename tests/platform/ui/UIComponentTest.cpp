@@ -7,12 +7,12 @@
 #include "platform/assets/AssetStore.h"
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/UIComponent.h"
 #include "platform/framework/UIForm.h"
 #include "platform/framework/UIFormLogic.h"
+#include "platform/runtime/Engine.h"
 #include "platform/ui/RegisterUIComponents.h"
 
 using namespace platform;
@@ -33,7 +33,7 @@ public:
         initUserData = userData;
         Add("init");
     }
-    void OnOpen(void* userData) override {
+    void OnOpen(const std::any& userData) override {
         UIFormLogic::OnOpen(userData);
         ++opens;
         Add("open");

@@ -13,7 +13,7 @@ public:
 
     void Awake() override;
 
-    static void Describe(platform::FieldSet<CameraAdapter>&) {}
+    static void Describe(platform::FieldSet<CameraAdapter>&);
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/assets/FieldDescription.h"
+
 namespace game {
 
 void GameMainCamera::Awake() {
@@ -39,5 +41,11 @@ void GameMainCamera::DisableRendering() {
     main->cameraStack.clear();
     main->SetEnabled(false);
 }
+
+}  // namespace game
+
+namespace game {
+
+void GameMainCamera::Describe(platform::FieldSet<GameMainCamera>&) {}
 
 }  // namespace game

@@ -30,7 +30,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    static void Describe(platform::FieldSet<GameMainCamera>&) {}
+    static void Describe(platform::FieldSet<GameMainCamera>&);
 
 private:
     static inline GameMainCamera* current = nullptr;

@@ -1,5 +1,7 @@
 #include "game/core/cameras/RectTransformNotchAdapter.h"
 
+#include "platform/assets/FieldDescription.h"
+
 #include "game/core/utility/CommonUtility.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/RectTransform.h"
@@ -19,5 +21,11 @@ void RectTransformNotchAdapter::Awake() {
     rect->SetOffsetMin({0.0f, safe.y * k});
     rect->SetOffsetMax({0.0f, -k * (screenHeight - safe.height - safe.y)});
 }
+
+}  // namespace game
+
+namespace game {
+
+void RectTransformNotchAdapter::Describe(platform::FieldSet<RectTransformNotchAdapter>&) {}
 
 }  // namespace game

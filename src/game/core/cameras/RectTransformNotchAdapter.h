@@ -12,7 +12,7 @@ class RectTransformNotchAdapter final : public platform::Behaviour {
 public:
     void Awake() override;
 
-    static void Describe(platform::FieldSet<RectTransformNotchAdapter>&) {}
+    static void Describe(platform::FieldSet<RectTransformNotchAdapter>&);
 };
 
 }  // namespace game

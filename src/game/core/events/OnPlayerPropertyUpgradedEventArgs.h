@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/PlayerPropertyType.h"
 #include "game/core/events/GameEventArgsBase.h"
-#include "game/data/PlayerPropertyType.h"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 
 #include "game/core/Framework.h"
 #include "game/core/systems/SystemBase.h"
+#include "game/core/systems/SystemScope.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "platform/render/RenderPipeline.h"
@@ -18,6 +19,7 @@ SystemEntry::SystemEntry() {
     slotById.reserve(64);
     systemWaitToAddList.reserve(16);
     systemWaitToRemoveList.reserve(16);
+    SystemScope::ResetAll();
     instance = this;
 }
 

@@ -1,5 +1,7 @@
 #include "game/course/cameras/CameraManager.h"
 
+#include "platform/assets/FieldDescription.h"
+
 #include "platform/engine/Transform.h"
 #include "platform/tasks/Waits.h"
 
@@ -32,6 +34,16 @@ platform::Task<> CameraManager::ResetCamerasAsync() {
     brain->SetEnabled(false);
     co_await platform::Yield();
     if (brain) brain->SetEnabled(true);
+}
+
+}  // namespace game
+
+namespace game {
+
+void CameraManager::Describe(platform::FieldSet<CameraManager>& f) {
+    f.Field("camera", &CameraManager::camera)
+        .Field("cameraBrain", &CameraManager::cameraBrain)
+        .Field("raceVirtualCamera", &CameraManager::raceVirtualCamera);
 }
 
 }  // namespace game

@@ -31,11 +31,7 @@ public:
     // Drops the race camera's targets and restarts the brain one frame later, so the next view is a cut.
     platform::Task<> ResetCamerasAsync();
 
-    static void Describe(platform::FieldSet<CameraManager>& f) {
-        f.Field("camera", &CameraManager::camera)
-            .Field("cameraBrain", &CameraManager::cameraBrain)
-            .Field("raceVirtualCamera", &CameraManager::raceVirtualCamera);
-    }
+    static void Describe(platform::FieldSet<CameraManager>& f);
 
 protected:
     void Awake() override;

@@ -1,4 +1,6 @@
 #include "game/course/cameras/RotateLookCameraEntity.h"
+
+#include "platform/assets/FieldDescription.h"
 #include "platform/engine/Transform.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/course/finish/BreakApart.h"
 
-#include "game/race/GameLayer.h"
+#include "game/core/GameLayer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"

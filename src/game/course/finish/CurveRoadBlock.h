@@ -11,7 +11,7 @@ public:
     int Score() const { return score; }
     void SetScore(int value) { score = value; }
 
-    static void Describe(platform::FieldSet<CurveRoadBlock>& f) { f.Field("score", &CurveRoadBlock::score); }
+    static void Describe(platform::FieldSet<CurveRoadBlock>& f);
 
 private:
     int score = 0;

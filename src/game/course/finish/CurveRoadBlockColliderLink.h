@@ -12,9 +12,7 @@ public:
     CurveRoadBlock* Owner() const { return owner; }
     void SetOwner(CurveRoadBlock* value) { owner = value; }
 
-    static void Describe(platform::FieldSet<CurveRoadBlockColliderLink>& f) {
-        f.Field("owner", &CurveRoadBlockColliderLink::owner);
-    }
+    static void Describe(platform::FieldSet<CurveRoadBlockColliderLink>& f);
 
 private:
     CurveRoadBlock* owner = nullptr;

@@ -1,4 +1,6 @@
 #include "game/course/finish/FinishRoadBreakableBoard.h"
+
+#include "platform/assets/FieldDescription.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/car/CarColliderInfo.h"
 #include "game/core/Framework.h"
+#include "game/core/entity/CarColliderInfo.h"
 #include "game/core/events/OnCarReachFinishLineEventArgs.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

@@ -1,12 +1,14 @@
 #include "game/course/finish/FinishRoadScorePlatform.h"
+
+#include "platform/assets/FieldDescription.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 
 #include <string>
 
+#include "game/core/GameLayer.h"
 #include "game/course/finish/BreakApart.h"
-#include "game/race/GameLayer.h"
 #include "platform/text3d/Text3D.h"
 
 namespace game {

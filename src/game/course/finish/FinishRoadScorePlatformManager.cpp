@@ -1,5 +1,7 @@
 #include "game/course/finish/FinishRoadScorePlatformManager.h"
 
+#include "platform/assets/FieldDescription.h"
+
 #include "game/course/finish/FinishRoadScorePlatform.h"
 #include "game/data/GameDataSystem.h"
 #include "game/data/settings/GameSetting.h"

@@ -1,10 +1,12 @@
 #include "game/course/finish/FinishRoadSegmentEntity.h"
+
+#include "platform/assets/FieldDescription.h"
 #include "platform/engine/Transform.h"
 
 #include <memory>
 
+#include "game/core/GameLayer.h"
 #include "game/course/finish/FinishRoadFinishLineChecker.h"
-#include "game/race/GameLayer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/BoxCollider.h"

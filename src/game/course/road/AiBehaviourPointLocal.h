@@ -16,14 +16,7 @@ public:
     float ActiveDistance() const { return activeDistance; }
     float ActivePositionNormalized() const { return activePositionNormalized; }
 
-    static void Describe(platform::FieldSet<AiBehaviourPointLocal>& f) {
-        f.Field("bestWheelScaleRange", &AiBehaviourPointLocal::bestWheelScaleRange)
-            .Field("worstWheelScaleRange", &AiBehaviourPointLocal::worstWheelScaleRange)
-            .Field("moderationWheelScaleRange", &AiBehaviourPointLocal::moderationWheelScaleRange)
-            .Field("wheelScaleDurationRange", &AiBehaviourPointLocal::wheelScaleDurationRange)
-            .Field("activeDistance", &AiBehaviourPointLocal::activeDistance)
-            .Field("activePositionNormalized", &AiBehaviourPointLocal::activePositionNormalized);
-    }
+    static void Describe(platform::FieldSet<AiBehaviourPointLocal>& f);
 
 private:
     Number::RangeFloat bestWheelScaleRange{0.5f, 1.0f};

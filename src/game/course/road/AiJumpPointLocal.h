@@ -15,13 +15,7 @@ public:
     float ModerationAiJumpProbability() const { return moderationAiJumpProbability; }
     float ProfessionalAiJumpProbability() const { return professionalAiJumpProbability; }
 
-    static void Describe(platform::FieldSet<AiJumpPointLocal>& f) {
-        f.Field("activePositionNormalized", &AiJumpPointLocal::activePositionNormalized)
-            .Field("jumpSpeedRange", &AiJumpPointLocal::jumpSpeedRange)
-            .Field("clumsyAiJumpProbability", &AiJumpPointLocal::clumsyAiJumpProbability)
-            .Field("moderationAiJumpProbability", &AiJumpPointLocal::moderationAiJumpProbability)
-            .Field("professionalAiJumpProbability", &AiJumpPointLocal::professionalAiJumpProbability);
-    }
+    static void Describe(platform::FieldSet<AiJumpPointLocal>& f);
 
 private:
     float activePositionNormalized = 0.0f;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/car/AiBehaviourType.h"
 #include "game/core/utility/RangeFloat.h"
+#include "game/course/road/AiBehaviourType.h"
 
 namespace game {
 

@@ -19,7 +19,7 @@ public:
     void OnCrush(platform::Vector3 crushPosition, float wheelWidth) { crushes.push_back({crushPosition, wheelWidth}); }
     const std::vector<Crush>& Crushes() const { return crushes; }
 
-    static void Describe(platform::FieldSet<CrushCar>& f) { f.Base<RoadElement>(); }
+    static void Describe(platform::FieldSet<CrushCar>& f);
 
 private:
     std::vector<Crush> crushes;

@@ -15,9 +15,7 @@ class HideGameObjectsAssemble {
 public:
     const std::vector<platform::GameObject*>& HideGameObjects() const { return hideGameObjects; }
 
-    static void Describe(platform::FieldSet<HideGameObjectsAssemble>& f) {
-        f.Field("hideGameObjects", &HideGameObjectsAssemble::hideGameObjects);
-    }
+    static void Describe(platform::FieldSet<HideGameObjectsAssemble>& f);
 
     std::vector<platform::GameObject*> hideGameObjects;
 };

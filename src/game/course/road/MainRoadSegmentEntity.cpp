@@ -1,4 +1,6 @@
 #include "game/course/road/MainRoadSegmentEntity.h"
+
+#include "platform/assets/FieldDescription.h"
 #include "platform/engine/Transform.h"
 
 namespace game {

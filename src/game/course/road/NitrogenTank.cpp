@@ -1,5 +1,7 @@
 #include "game/course/road/NitrogenTank.h"
 
+#include "platform/assets/FieldDescription.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"

@@ -1,5 +1,7 @@
 #include "game/course/road/RoadElement.h"
 
+#include "platform/assets/FieldDescription.h"
+
 #include "platform/engine/Transform.h"
 
 namespace game {
@@ -15,5 +17,11 @@ void RoadElement::OnHide() {
 void RoadElement::OnRoadPositionMoved() {
     isPositionMoved = true;
 }
+
+}  // namespace game
+
+namespace game {
+
+void RoadElement::Describe(platform::FieldSet<RoadElement>&) {}
 
 }  // namespace game

@@ -33,7 +33,7 @@ public:
     // Destroying the element's object (pool expiry, shutdown) disposes it.
     void OnDestroy() override { OnDispose(); }
 
-    static void Describe(platform::FieldSet<RoadElement>&) {}
+    static void Describe(platform::FieldSet<RoadElement>&);
 
 protected:
     platform::Transform* cacheTransform = nullptr;

@@ -1,5 +1,7 @@
 #include "game/course/road/RoadSegmentEntity.h"
 
+#include "platform/assets/FieldDescription.h"
+
 #include "game/course/road/RoadElement.h"
 #include "platform/engine/Time.h"
 

@@ -1,5 +1,7 @@
 #include "game/course/road/ScorePlatformColliderOwner.h"
 
+#include "platform/assets/FieldDescription.h"
+
 #include "game/course/finish/FinishRoadScorePlatform.h"
 
 namespace game {

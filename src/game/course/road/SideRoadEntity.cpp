@@ -1,5 +1,7 @@
 #include "game/course/road/SideRoadEntity.h"
+
 #include "game/course/road/RoadElement.h"
+#include "platform/assets/FieldDescription.h"
 #include "platform/engine/Transform.h"
 
 #include "platform/engine/GameObject.h"

@@ -1,4 +1,6 @@
 #include "game/course/road/StartRoadSegmentEntity.h"
+
+#include "platform/assets/FieldDescription.h"
 #include "platform/engine/Transform.h"
 
 namespace game {

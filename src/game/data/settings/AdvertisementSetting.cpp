@@ -1,5 +1,7 @@
 #include "game/data/settings/AdvertisementSetting.h"
 
+#include "game/data/settings/SettingFields.h"
+
 #include "platform/engine/Application.h"
 
 namespace game::Setting {

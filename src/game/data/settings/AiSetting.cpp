@@ -1,5 +1,7 @@
 #include "game/data/settings/AiSetting.h"
 
+#include "game/data/settings/SettingFields.h"
+
 namespace game::Setting {
 
 void AiSetting::Deserialize(const nlohmann::json& fields, const std::string& assetPath) {

@@ -1,5 +1,7 @@
 #include "game/data/settings/CarCommonPropertySetting.h"
 
+#include "game/data/settings/SettingFields.h"
+
 namespace game::Setting {
 
 void CarCommonPropertySetting::Deserialize(const nlohmann::json& fields, const std::string& assetPath) {

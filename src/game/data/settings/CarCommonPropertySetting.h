@@ -1,8 +1,8 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
-#include "game/data/settings/SettingFields.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/engine/AnimationCurve.h"
 

@@ -1,5 +1,7 @@
 #include "game/data/settings/CarSetting.h"
 
+#include "game/data/settings/SettingFields.h"
+
 namespace game::Setting {
 
 void CarSetting::Deserialize(const nlohmann::json& fields, const std::string& assetPath) {

@@ -1,5 +1,7 @@
 #include "game/data/settings/GameSetting.h"
 
+#include "game/data/settings/SettingFields.h"
+
 namespace game::Setting {
 
 void GameSetting::Deserialize(const nlohmann::json& fields, const std::string& assetPath) {

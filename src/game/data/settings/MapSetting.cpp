@@ -1,5 +1,7 @@
 #include "game/data/settings/MapSetting.h"
 
+#include "game/data/settings/SettingFields.h"
+
 namespace game::Setting {
 
 void MapSetting::Deserialize(const nlohmann::json& fields, const std::string& assetPath) {

@@ -1,5 +1,7 @@
 #include "game/data/settings/MudSetting.h"
 
+#include "game/data/settings/SettingFields.h"
+
 namespace game::Setting {
 
 void MudSetting::Deserialize(const nlohmann::json& fields, const std::string& assetPath) {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
-#include "game/data/settings/SettingFields.h"
 #include "platform/assets/ScriptableObject.h"
+#include "platform/engine/AnimationCurve.h"
 
 namespace game::Setting {
 

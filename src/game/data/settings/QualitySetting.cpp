@@ -1,5 +1,7 @@
 #include "game/data/settings/QualitySetting.h"
 
+#include "game/data/settings/SettingFields.h"
+
 namespace game::Setting {
 
 void QualitySetting::QualityConfig::Read(SettingFields& f) {

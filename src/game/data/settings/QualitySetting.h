@@ -1,12 +1,15 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
-#include "game/data/settings/SettingFields.h"
 #include "platform/assets/ScriptableObject.h"
+#include "platform/engine/AnimationCurve.h"
 
 namespace game::Setting {
+
+class SettingFields;
 
 // The render quality levels the quality system steps down through on slow devices.
 class QualitySetting final : public platform::ScriptableObject {

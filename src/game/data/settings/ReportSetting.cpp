@@ -1,5 +1,7 @@
 #include "game/data/settings/ReportSetting.h"
 
+#include "game/data/settings/SettingFields.h"
+
 namespace game::Setting {
 
 void ReportSetting::Deserialize(const nlohmann::json& fields, const std::string& assetPath) {

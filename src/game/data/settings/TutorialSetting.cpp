@@ -1,5 +1,7 @@
 #include "game/data/settings/TutorialSetting.h"
 
+#include "game/data/settings/SettingFields.h"
+
 namespace game::Setting {
 
 namespace {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "game/core/utility/RangeFloat.h"
-#include "game/data/settings/SettingFields.h"
 #include "platform/assets/ScriptableObject.h"
+#include "platform/engine/AnimationCurve.h"
 
 namespace game::Setting {
 

@@ -1,5 +1,7 @@
 #include "game/data/settings/VipRewardSetting.h"
 
+#include "game/data/settings/SettingFields.h"
+
 namespace game::Setting {
 
 void VipRewardSetting::Deserialize(const nlohmann::json& fields, const std::string& assetPath) {

@@ -1,5 +1,7 @@
 #include "game/data/settings/WaterSetting.h"
 
+#include "game/data/settings/SettingFields.h"
+
 namespace game::Setting {
 
 void WaterSetting::Deserialize(const nlohmann::json& fields, const std::string& assetPath) {

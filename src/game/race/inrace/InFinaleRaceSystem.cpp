@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/car/CarEntity.h"
-#include "game/car/CarFinishRoadCameraDetector.h"
+#include "game/car/detectors/CarFinishRoadCameraDetector.h"
 #include "game/core/Framework.h"
 #include "game/core/events/OnCarReachFinishLineEventArgs.h"
 #include "game/race/GameUtility.h"

@@ -1,5 +1,6 @@
 #include "game/race/start/RaceStartCountDownSystem.h"
 
+#include "game/core/systems/SystemScope.h"
 #include "game/data/GameDataSystem.h"
 #include "game/race/GameUtility.h"
 #include "game/race/inrace/InFinaleRaceSystem.h"
@@ -38,11 +39,11 @@ void RaceStartCountDownSystem::StartGame() {
     if (clock) clock->OnRaceStart();
     // A finale stays a finale even on a level the table also marks as a time attack.
     if (GameUtility::IsFinaleRaceLevel(GameDataSystem::Get()->Level()))
-        SystemBase::Create<InFinaleRaceSystem>();
+        SystemScope::Create<InFinaleRaceSystem>(SystemLifetime::RaceProcedure);
     else if (clock)
-        SystemBase::Create<InTimeAttackRaceSystem>();
+        SystemScope::Create<InTimeAttackRaceSystem>(SystemLifetime::RaceProcedure);
     else
-        SystemBase::Create<InNormalRaceSystem>();
+        SystemScope::Create<InNormalRaceSystem>(SystemLifetime::RaceProcedure);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/data/settings/SettingUtility.h"
 #include "game/ui/UIUtility.h"
 #include "game/ui/forms/CoinForm.h"
+#include "platform/assets/FieldDescription.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -48,6 +49,17 @@ void FinaleRaceEvaluationForm::OnTakeClicked() {
     coinForm->BurstCoinAndDiamondAnimation(0, diamonds, burstPoint, [onComplete, diamonds] {
         if (onComplete) onComplete(false, diamonds);
     });
+}
+
+}  // namespace game
+
+namespace game {
+
+void FinaleRaceEvaluationForm::Describe(platform::FieldSet<FinaleRaceEvaluationForm>& f) {
+    f.Base<GameUIFormLogic>()
+        .Field("placeText", &FinaleRaceEvaluationForm::placeText)
+        .Field("takeButton", &FinaleRaceEvaluationForm::takeButton)
+        .Field("takeText", &FinaleRaceEvaluationForm::takeText);
 }
 
 }  // namespace game

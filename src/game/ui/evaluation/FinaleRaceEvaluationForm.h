@@ -24,12 +24,7 @@ public:
         OnComplete onComplete;
     };
 
-    static void Describe(platform::FieldSet<FinaleRaceEvaluationForm>& f) {
-        f.Base<GameUIFormLogic>()
-            .Field("placeText", &FinaleRaceEvaluationForm::placeText)
-            .Field("takeButton", &FinaleRaceEvaluationForm::takeButton)
-            .Field("takeText", &FinaleRaceEvaluationForm::takeText);
-    }
+    static void Describe(platform::FieldSet<FinaleRaceEvaluationForm>& f);
 
     void OnInit(void* userData) override;
     void OnOpen(const std::any& userData) override;

@@ -4,6 +4,7 @@
 
 #include "game/ui/UIUtility.h"
 #include "game/ui/forms/CoinForm.h"
+#include "platform/assets/FieldDescription.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -37,6 +38,18 @@ void NormalRaceEvaluationForm::OnTakeClicked() {
     coinForm->BurstCoinAndDiamondAnimation(openParameter->gainCoinCount, 0, burstPoint, [onComplete] {
         if (onComplete) onComplete(false, 1);
     });
+}
+
+}  // namespace game
+
+namespace game {
+
+void NormalRaceEvaluationForm::Describe(platform::FieldSet<NormalRaceEvaluationForm>& f) {
+    f.Base<GameUIFormLogic>()
+        .Field("titleText", &NormalRaceEvaluationForm::titleText)
+        .Field("gainCoinText", &NormalRaceEvaluationForm::gainCoinText)
+        .Field("takeButton", &NormalRaceEvaluationForm::takeButton)
+        .Field("takeText", &NormalRaceEvaluationForm::takeText);
 }
 
 }  // namespace game

@@ -23,13 +23,7 @@ public:
         OnComplete onComplete;
     };
 
-    static void Describe(platform::FieldSet<NormalRaceEvaluationForm>& f) {
-        f.Base<GameUIFormLogic>()
-            .Field("titleText", &NormalRaceEvaluationForm::titleText)
-            .Field("gainCoinText", &NormalRaceEvaluationForm::gainCoinText)
-            .Field("takeButton", &NormalRaceEvaluationForm::takeButton)
-            .Field("takeText", &NormalRaceEvaluationForm::takeText);
-    }
+    static void Describe(platform::FieldSet<NormalRaceEvaluationForm>& f);
 
     void OnInit(void* userData) override;
     void OnOpen(const std::any& userData) override;

@@ -4,6 +4,7 @@
 
 #include "game/ui/UIUtility.h"
 #include "game/ui/forms/CoinForm.h"
+#include "platform/assets/FieldDescription.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -37,6 +38,18 @@ void TimeAttackRaceEvaluationForm::OnTakeClicked() {
     coinForm->BurstCoinAndDiamondAnimation(0, openParameter->gainDiamondCount, burstPoint, [onComplete] {
         if (onComplete) onComplete(false, 1);
     });
+}
+
+}  // namespace game
+
+namespace game {
+
+void TimeAttackRaceEvaluationForm::Describe(platform::FieldSet<TimeAttackRaceEvaluationForm>& f) {
+    f.Base<GameUIFormLogic>()
+        .Field("titleText", &TimeAttackRaceEvaluationForm::titleText)
+        .Field("gainDiamondText", &TimeAttackRaceEvaluationForm::gainDiamondText)
+        .Field("takeButton", &TimeAttackRaceEvaluationForm::takeButton)
+        .Field("takeText", &TimeAttackRaceEvaluationForm::takeText);
 }
 
 }  // namespace game

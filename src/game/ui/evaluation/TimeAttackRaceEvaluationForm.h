@@ -23,13 +23,7 @@ public:
         OnComplete onComplete;
     };
 
-    static void Describe(platform::FieldSet<TimeAttackRaceEvaluationForm>& f) {
-        f.Base<GameUIFormLogic>()
-            .Field("titleText", &TimeAttackRaceEvaluationForm::titleText)
-            .Field("gainDiamondText", &TimeAttackRaceEvaluationForm::gainDiamondText)
-            .Field("takeButton", &TimeAttackRaceEvaluationForm::takeButton)
-            .Field("takeText", &TimeAttackRaceEvaluationForm::takeText);
-    }
+    static void Describe(platform::FieldSet<TimeAttackRaceEvaluationForm>& f);
 
     void OnInit(void* userData) override;
     void OnOpen(const std::any& userData) override;

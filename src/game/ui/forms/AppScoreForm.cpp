@@ -7,6 +7,7 @@
 #include "game/data/settings/ReportSetting.h"
 #include "game/data/settings/SettingUtility.h"
 #include "game/ui/UIUtility.h"
+#include "platform/assets/FieldDescription.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -74,6 +75,20 @@ void AppScoreForm::Submit() {
         if (!url.empty()) platform::Application::OpenURL(url);
     }
     CloseSelf();
+}
+
+}  // namespace game
+
+namespace game {
+
+void AppScoreForm::Describe(platform::FieldSet<AppScoreForm>& f) {
+    f.Base<GameUIFormLogic>()
+        .Field("windowRoot", &AppScoreForm::windowRoot)
+        .Field("starImages", &AppScoreForm::starImages)
+        .Field("submitText", &AppScoreForm::submitText)
+        .Field("cancelText", &AppScoreForm::cancelText)
+        .Field("deActiveStarColor", &AppScoreForm::deActiveStarColor)
+        .Field("activeStarColor", &AppScoreForm::activeStarColor);
 }
 
 }  // namespace game

@@ -13,15 +13,7 @@ namespace game {
 // The rating window: satisfied players are sent to the store page. Offered once in the life of the save.
 class AppScoreForm final : public GameUIFormLogicWithId<AppScoreForm> {
 public:
-    static void Describe(platform::FieldSet<AppScoreForm>& f) {
-        f.Base<GameUIFormLogic>()
-            .Field("windowRoot", &AppScoreForm::windowRoot)
-            .Field("starImages", &AppScoreForm::starImages)
-            .Field("submitText", &AppScoreForm::submitText)
-            .Field("cancelText", &AppScoreForm::cancelText)
-            .Field("deActiveStarColor", &AppScoreForm::deActiveStarColor)
-            .Field("activeStarColor", &AppScoreForm::activeStarColor);
-    }
+    static void Describe(platform::FieldSet<AppScoreForm>& f);
 
     // Throws GameLogicException "评价窗口的星星数量不正确： <n>" unless there are exactly five stars.
     void OnInit(void* userData) override;

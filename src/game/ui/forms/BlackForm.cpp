@@ -1,5 +1,7 @@
 #include "game/ui/forms/BlackForm.h"
 
+#include "platform/assets/FieldDescription.h"
+
 #include "game/services/ads/AdvertisementSystem.h"
 #include "game/ui/UIUtility.h"
 #include "platform/engine/GameObject.h"
@@ -55,6 +57,16 @@ void BlackForm::HideBlackMask(float duration) {
 
 void BlackForm::EnableBlock(bool isEnable) {
     if (blockGameObject) blockGameObject->SetActive(isEnable);
+}
+
+}  // namespace game
+
+namespace game {
+
+void BlackForm::Describe(platform::FieldSet<BlackForm>& f) {
+    f.Base<GameUIFormLogic>()
+        .Field("blackImage", &BlackForm::blackImage)
+        .Field("blockGameObject", &BlackForm::blockGameObject);
 }
 
 }  // namespace game

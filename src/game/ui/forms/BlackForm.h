@@ -10,11 +10,7 @@ namespace game {
 // full-screen block that swallows every tap.
 class BlackForm final : public GameUIFormLogicWithId<BlackForm> {
 public:
-    static void Describe(platform::FieldSet<BlackForm>& f) {
-        f.Base<GameUIFormLogic>()
-            .Field("blackImage", &BlackForm::blackImage)
-            .Field("blockGameObject", &BlackForm::blockGameObject);
-    }
+    static void Describe(platform::FieldSet<BlackForm>& f);
 
     void OnInit(void* userData) override;
     void OnOpen(const std::any& userData) override;

@@ -6,10 +6,11 @@
 #include "game/core/Framework.h"
 #include "game/core/events/OnCoinCountChangedEventArgs.h"
 #include "game/core/events/OnDiamondCountChangedEventArgs.h"
-#include "game/core/utility/SoundUtility.h"
 #include "game/data/GameDataSystem.h"
+#include "game/services/sound/SoundUtility.h"
 #include "game/ui/UIUtility.h"
 #include "game/ui/forms/SettingForm.h"
+#include "platform/assets/FieldDescription.h"
 #include "platform/engine/Transform.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/tween/Tweens.h"
@@ -114,6 +115,30 @@ void CoinForm::BurstCoinAndDiamondAnimation(int coinCount, int diamondCount, pla
             if (auto system = data.lock()) system->IncreaseDiamond(diamondCount);
             partDone();
         });
+}
+
+}  // namespace game
+
+namespace game {
+
+void CoinForm::Describe(platform::FieldSet<CoinForm>& f) {
+    f.Base<GameUIFormLogic>()
+        .Field("coinCountText", &CoinForm::coinCountText)
+        .Field("diamondCountText", &CoinForm::diamondCountText)
+        .Field("settingButton", &CoinForm::settingButton)
+        .Field("scaleDownWhenCoinCountChanged", &CoinForm::scaleDownWhenCoinCountChanged)
+        .Field("scaleDurationWhenCoinCountChanged", &CoinForm::scaleDurationWhenCoinCountChanged)
+        .Field("burstCoinTemplate", &CoinForm::burstCoinTemplate)
+        .Field("burstDiamondTemplate", &CoinForm::burstDiamondTemplate)
+        .Field("burstCoinEndPoint", &CoinForm::burstCoinEndPoint)
+        .Field("burstDiamondEndPoint", &CoinForm::burstDiamondEndPoint)
+        .Field("burstCoinCount", &CoinForm::burstCoinCount)
+        .Field("burstCoinAnimTime", &CoinForm::burstCoinAnimTime)
+        .Field("burstCoinSpawnInterval", &CoinForm::burstCoinSpawnInterval)
+        .Field("burstCoinStartSpawnRange", &CoinForm::burstCoinStartSpawnRange)
+        .Field("burstCoinStartControlPointRange", &CoinForm::burstCoinStartControlPointRange)
+        .Field("burstCoinEndRange", &CoinForm::burstCoinEndRange)
+        .Field("burstCoinEndControlPointRange", &CoinForm::burstCoinEndControlPointRange);
 }
 
 }  // namespace game

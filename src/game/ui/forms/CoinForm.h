@@ -21,25 +21,7 @@ namespace game {
 // flies from where the reward was won to the counters, and the reward is credited when they land.
 class CoinForm final : public GameUIFormLogicWithId<CoinForm> {
 public:
-    static void Describe(platform::FieldSet<CoinForm>& f) {
-        f.Base<GameUIFormLogic>()
-            .Field("coinCountText", &CoinForm::coinCountText)
-            .Field("diamondCountText", &CoinForm::diamondCountText)
-            .Field("settingButton", &CoinForm::settingButton)
-            .Field("scaleDownWhenCoinCountChanged", &CoinForm::scaleDownWhenCoinCountChanged)
-            .Field("scaleDurationWhenCoinCountChanged", &CoinForm::scaleDurationWhenCoinCountChanged)
-            .Field("burstCoinTemplate", &CoinForm::burstCoinTemplate)
-            .Field("burstDiamondTemplate", &CoinForm::burstDiamondTemplate)
-            .Field("burstCoinEndPoint", &CoinForm::burstCoinEndPoint)
-            .Field("burstDiamondEndPoint", &CoinForm::burstDiamondEndPoint)
-            .Field("burstCoinCount", &CoinForm::burstCoinCount)
-            .Field("burstCoinAnimTime", &CoinForm::burstCoinAnimTime)
-            .Field("burstCoinSpawnInterval", &CoinForm::burstCoinSpawnInterval)
-            .Field("burstCoinStartSpawnRange", &CoinForm::burstCoinStartSpawnRange)
-            .Field("burstCoinStartControlPointRange", &CoinForm::burstCoinStartControlPointRange)
-            .Field("burstCoinEndRange", &CoinForm::burstCoinEndRange)
-            .Field("burstCoinEndControlPointRange", &CoinForm::burstCoinEndControlPointRange);
-    }
+    static void Describe(platform::FieldSet<CoinForm>& f);
 
     // Flies the coins and the diamonds from `burstPoint` (a world position) to their counters, credits each when
     // its icons have landed, then calls `onComplete` (may be null). Nothing to pay completes at once. The form

@@ -1,5 +1,7 @@
 #include "game/ui/forms/ControlForm.h"
 
+#include "platform/assets/FieldDescription.h"
+
 #include "game/core/Framework.h"
 #include "game/core/events/OnPlayerDragBeginEventArgs.h"
 #include "game/core/events/OnPlayerDragEndEventArgs.h"
@@ -58,6 +60,14 @@ platform::PointerEventData* ControlForm::Snapshot(platform::BaseEventData& event
     *slot->data = *pointer;
     slot->frame = frame;
     return slot->data.get();
+}
+
+}  // namespace game
+
+namespace game {
+
+void ControlForm::Describe(platform::FieldSet<ControlForm>& f) {
+    f.Base<GameUIFormLogic>().Field("touchPadGameObject", &ControlForm::touchPadGameObject);
 }
 
 }  // namespace game

@@ -14,9 +14,7 @@ namespace game {
 // on the pad goes out as a queued game event with the form as sender.
 class ControlForm final : public GameUIFormLogicWithId<ControlForm> {
 public:
-    static void Describe(platform::FieldSet<ControlForm>& f) {
-        f.Base<GameUIFormLogic>().Field("touchPadGameObject", &ControlForm::touchPadGameObject);
-    }
+    static void Describe(platform::FieldSet<ControlForm>& f);
 
     platform::GameObject* TouchPadGameObject() const { return touchPadGameObject; }
 

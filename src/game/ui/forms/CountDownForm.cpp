@@ -4,7 +4,8 @@
 
 #include "game/core/Framework.h"
 #include "game/core/events/OnStartCountDownCompleteEventArgs.h"
-#include "game/core/utility/SoundUtility.h"
+#include "game/services/sound/SoundUtility.h"
+#include "platform/assets/FieldDescription.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
@@ -49,6 +50,17 @@ platform::Routine CountDownForm::CountDownCoroutine() {
         Tweens::To([text] { return text->Alpha(); }, [text](float a) { text->SetAlpha(a); }, 0.0f, 0.5f)
             .SetTarget(text));
     CloseSelf();
+}
+
+}  // namespace game
+
+namespace game {
+
+void CountDownForm::Describe(platform::FieldSet<CountDownForm>& f) {
+    f.Base<GameUIFormLogic>()
+        .Field("countDownText", &CountDownForm::countDownText)
+        .Field("startCountDownNumber", &CountDownForm::startCountDownNumber)
+        .Field("countDownInterval", &CountDownForm::countDownInterval);
 }
 
 }  // namespace game

@@ -10,12 +10,7 @@ namespace game {
 // The count-down before a race starts: 3, 2, 1 (a tick each), then "GO!"; it closes itself when done.
 class CountDownForm final : public GameUIFormLogicWithId<CountDownForm> {
 public:
-    static void Describe(platform::FieldSet<CountDownForm>& f) {
-        f.Base<GameUIFormLogic>()
-            .Field("countDownText", &CountDownForm::countDownText)
-            .Field("startCountDownNumber", &CountDownForm::startCountDownNumber)
-            .Field("countDownInterval", &CountDownForm::countDownInterval);
-    }
+    static void Describe(platform::FieldSet<CountDownForm>& f);
 
     // How long the numbers take; the race starts after this much game time.
     float CountDownSeconds() const { return countDownInterval * static_cast<float>(startCountDownNumber); }

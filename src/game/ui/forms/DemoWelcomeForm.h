@@ -8,9 +8,7 @@ namespace game {
 // A welcome form with a start button.
 class DemoWelcomeForm final : public GameUIFormLogicWithId<DemoWelcomeForm> {
 public:
-    static void Describe(platform::FieldSet<DemoWelcomeForm>& f) {
-        f.Base<GameUIFormLogic>().Field("startButton", &DemoWelcomeForm::startButton);
-    }
+    static void Describe(platform::FieldSet<DemoWelcomeForm>& f);
     void OnInit(void* userData) override { GameUIFormLogic::OnInit(userData); }
 
 private:

@@ -1,5 +1,7 @@
 #include "game/ui/forms/FailForm.h"
 
+#include "platform/assets/FieldDescription.h"
+
 #include "platform/engine/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -39,6 +41,17 @@ platform::Routine FailForm::RevealCoroutine() {
     if (retryButton)
         co_yield Tween::WaitForCompletion(Tweens::Scale(retryButton->transform(), 1.0f, 0.3f).SetEase(Ease::OutBack));
     if (garageButton) Tweens::Scale(garageButton->transform(), 1.0f, 0.3f).SetEase(Ease::OutBack);
+}
+
+}  // namespace game
+
+namespace game {
+
+void FailForm::Describe(platform::FieldSet<FailForm>& f) {
+    f.Base<GameUIFormLogic>()
+        .Field("titleTransform", &FailForm::titleTransform)
+        .Field("retryButton", &FailForm::retryButton)
+        .Field("garageButton", &FailForm::garageButton);
 }
 
 }  // namespace game

@@ -19,12 +19,7 @@ public:
         std::function<void()> backToGarageClicked;
     };
 
-    static void Describe(platform::FieldSet<FailForm>& f) {
-        f.Base<GameUIFormLogic>()
-            .Field("titleTransform", &FailForm::titleTransform)
-            .Field("retryButton", &FailForm::retryButton)
-            .Field("garageButton", &FailForm::garageButton);
-    }
+    static void Describe(platform::FieldSet<FailForm>& f);
 
     void OnInit(void* userData) override;
     void OnOpen(const std::any& userData) override;

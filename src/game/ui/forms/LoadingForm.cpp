@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/assets/FieldDescription.h"
 #include "platform/engine/Mathf.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
@@ -33,6 +34,14 @@ void LoadingForm::UpdateProgress(int p, float duration) {
     platform::Tweens::Float(static_cast<float>(currentProgress), static_cast<float>(p), duration, [this](float v) {
         Show(platform::Mathf::RoundToInt(v));
     }).SetTarget(progressText);
+}
+
+}  // namespace game
+
+namespace game {
+
+void LoadingForm::Describe(platform::FieldSet<LoadingForm>& f) {
+    f.Base<GameUIFormLogic>().Field("progressText", &LoadingForm::progressText);
 }
 
 }  // namespace game

@@ -8,9 +8,7 @@ namespace game {
 // The loading screen with its percentage.
 class LoadingForm final : public GameUIFormLogicWithId<LoadingForm> {
 public:
-    static void Describe(platform::FieldSet<LoadingForm>& f) {
-        f.Base<GameUIFormLogic>().Field("progressText", &LoadingForm::progressText);
-    }
+    static void Describe(platform::FieldSet<LoadingForm>& f);
 
     void OnOpen(const std::any& userData) override;
     // Shows p (clamped to 0..100) at once, or counting up from the shown value over `duration` seconds.

@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "game/core/IRaceState.h"
 #include "game/data/GameDataSystem.h"
-#include "game/race/GameUtility.h"
 #include "game/ui/widgets/MoveInAndOutPanel.h"
 #include "game/ui/widgets/SwipeHint.h"
+#include "platform/assets/FieldDescription.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -13,7 +14,10 @@ namespace game {
 
 void RaceForm::OnInit(void* userData) {
     GameUIFormLogic::OnInit(userData);
-    if (restartButton) restartButton->OnClick().AddListener([] { GameUtility::RestartCurrentRaceAsync(); });
+    if (restartButton)
+        restartButton->OnClick().AddListener([] {
+            if (const IRaceState* race = IRaceState::Current()) race->RestartCurrentRace();
+        });
 }
 
 void RaceForm::OnOpen(const std::any& userData) {
@@ -36,6 +40,18 @@ void RaceForm::RefreshLevelText() {
     if (!levelText || !data) return;
     const std::string level = std::to_string(data->Level());
     levelText->SetText(data->LevelInRaceLoop() == 5 ? "LEVEL " + level + "\nRACE FINALE" : "LEVEL " + level);
+}
+
+}  // namespace game
+
+namespace game {
+
+void RaceForm::Describe(platform::FieldSet<RaceForm>& f) {
+    f.Base<GameUIFormLogic>()
+        .Field("movementPanels", &RaceForm::movementPanels)
+        .Field("swipeHint", &RaceForm::swipeHint)
+        .Field("levelText", &RaceForm::levelText)
+        .Field("restartButton", &RaceForm::restartButton);
 }
 
 }  // namespace game

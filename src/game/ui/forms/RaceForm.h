@@ -14,13 +14,7 @@ namespace game {
 // the time-attack timer.
 class RaceForm final : public GameUIFormLogicWithId<RaceForm> {
 public:
-    static void Describe(platform::FieldSet<RaceForm>& f) {
-        f.Base<GameUIFormLogic>()
-            .Field("movementPanels", &RaceForm::movementPanels)
-            .Field("swipeHint", &RaceForm::swipeHint)
-            .Field("levelText", &RaceForm::levelText)
-            .Field("restartButton", &RaceForm::restartButton);
-    }
+    static void Describe(platform::FieldSet<RaceForm>& f);
 
     // The swipe hint widget, or null when the form has none.
     game::SwipeHint* SwipeHint() const { return swipeHint; }

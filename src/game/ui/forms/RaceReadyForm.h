@@ -8,7 +8,7 @@ namespace game {
 // content of its own.
 class RaceReadyForm final : public GameUIFormLogicWithId<RaceReadyForm> {
 public:
-    static void Describe(platform::FieldSet<RaceReadyForm>& f) { f.Base<GameUIFormLogic>(); }
+    static void Describe(platform::FieldSet<RaceReadyForm>& f);
 
     // Stand-in until the ready screen lands: closes at once, without the panels sliding out.
     void CloseAnimation() { CloseSelf(); }

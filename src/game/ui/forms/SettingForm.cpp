@@ -1,5 +1,7 @@
 #include "game/ui/forms/SettingForm.h"
 
+#include "platform/assets/FieldDescription.h"
+
 #include "game/data/GameDataSystem.h"
 #include "game/ui/UIUtility.h"
 #include "game/ui/widgets/ToggleButton.h"
@@ -38,6 +40,17 @@ void SettingForm::RefreshAudioButton() {
         audioButton->On();
     else
         audioButton->Off();
+}
+
+}  // namespace game
+
+namespace game {
+
+void SettingForm::Describe(platform::FieldSet<SettingForm>& f) {
+    f.Base<GameUIFormLogic>()
+        .Field("rootTransform", &SettingForm::rootTransform)
+        .Field("closeButton", &SettingForm::closeButton)
+        .Field("audioButton", &SettingForm::audioButton);
 }
 
 }  // namespace game

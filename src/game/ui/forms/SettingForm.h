@@ -10,12 +10,7 @@ namespace game {
 // Sound on or off.
 class SettingForm final : public GameUIFormLogicWithId<SettingForm> {
 public:
-    static void Describe(platform::FieldSet<SettingForm>& f) {
-        f.Base<GameUIFormLogic>()
-            .Field("rootTransform", &SettingForm::rootTransform)
-            .Field("closeButton", &SettingForm::closeButton)
-            .Field("audioButton", &SettingForm::audioButton);
-    }
+    static void Describe(platform::FieldSet<SettingForm>& f);
 
     void OnInit(void* userData) override;
     void OnOpen(const std::any& userData) override;

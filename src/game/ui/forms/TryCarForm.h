@@ -8,7 +8,7 @@ namespace game {
 // its own.
 class TryCarForm final : public GameUIFormLogicWithId<TryCarForm> {
 public:
-    static void Describe(platform::FieldSet<TryCarForm>& f) { f.Base<GameUIFormLogic>(); }
+    static void Describe(platform::FieldSet<TryCarForm>& f);
 };
 
 }  // namespace game

@@ -1,9 +1,10 @@
 #include "game/ui/forms/VipRewardForm.h"
 
-#include "game/race/RaceCarSystem.h"
+#include "platform/assets/FieldDescription.h"
 
 #include <string>
 
+#include "game/core/IRaceState.h"
 #include "game/core/utility/CommonUtility.h"
 #include "game/core/utility/ResourceUtility.h"
 #include "game/data/GameDataSystem.h"
@@ -118,7 +119,7 @@ void VipRewardForm::OnCollected() {
         if (currentCarValue) {
             data->UnlockCar(currentCarValue->Id, true);
             data->SetCurrentCarId(currentCarValue->Id);
-            if (RaceCarSystem* cars = RaceCarSystem::Get()) cars->PlayerChangeCarAsync(currentCarValue).Forget();
+            if (const IRaceState* race = IRaceState::Current()) race->ChangePlayerCar(currentCarValue->Id);
         }
     }
     CloseSelf();
@@ -139,6 +140,22 @@ void VipRewardForm::ReleaseSprite() {
 void VipRewardForm::OnClose(bool isShutdown, void* userData) {
     GameUIFormLogic::OnClose(isShutdown, userData);
     ReleaseSprite();
+}
+
+}  // namespace game
+
+namespace game {
+
+void VipRewardForm::Describe(platform::FieldSet<VipRewardForm>& f) {
+    f.Base<GameUIFormLogic>()
+        .Field("windowRoot", &VipRewardForm::windowRoot)
+        .Field("diamondRewardCountText", &VipRewardForm::diamondRewardCountText)
+        .Field("coinRewardCountText", &VipRewardForm::coinRewardCountText)
+        .Field("carPanelRootTransform", &VipRewardForm::carPanelRootTransform)
+        .Field("windowFullSize", &VipRewardForm::windowFullSize)
+        .Field("windowSizeWithoutCarPanel", &VipRewardForm::windowSizeWithoutCarPanel)
+        .Field("carImage", &VipRewardForm::carImage)
+        .Field("collectButton", &VipRewardForm::collectButton);
 }
 
 }  // namespace game

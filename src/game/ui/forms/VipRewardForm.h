@@ -18,17 +18,7 @@ namespace game {
 // The daily reward: coins, diamonds and the next reward car the player does not own yet.
 class VipRewardForm final : public GameUIFormLogicWithId<VipRewardForm> {
 public:
-    static void Describe(platform::FieldSet<VipRewardForm>& f) {
-        f.Base<GameUIFormLogic>()
-            .Field("windowRoot", &VipRewardForm::windowRoot)
-            .Field("diamondRewardCountText", &VipRewardForm::diamondRewardCountText)
-            .Field("coinRewardCountText", &VipRewardForm::coinRewardCountText)
-            .Field("carPanelRootTransform", &VipRewardForm::carPanelRootTransform)
-            .Field("windowFullSize", &VipRewardForm::windowFullSize)
-            .Field("windowSizeWithoutCarPanel", &VipRewardForm::windowSizeWithoutCarPanel)
-            .Field("carImage", &VipRewardForm::carImage)
-            .Field("collectButton", &VipRewardForm::collectButton);
-    }
+    static void Describe(platform::FieldSet<VipRewardForm>& f);
 
     void OnInit(void* userData) override;
     void OnOpen(const std::any& userData) override;

@@ -1,5 +1,7 @@
 #include "game/ui/forms/WaitingForm.h"
 
+#include "platform/assets/FieldDescription.h"
+
 #include "platform/engine/GameObject.h"
 
 namespace game {
@@ -19,6 +21,14 @@ void WaitingForm::Hide() {
 
 bool WaitingForm::IsShowing() const {
     return maskRootGameObject && maskRootGameObject->ActiveSelf();
+}
+
+}  // namespace game
+
+namespace game {
+
+void WaitingForm::Describe(platform::FieldSet<WaitingForm>& f) {
+    f.Base<GameUIFormLogic>().Field("maskRootGameObject", &WaitingForm::maskRootGameObject);
 }
 
 }  // namespace game

@@ -8,9 +8,7 @@ namespace game {
 // A full-screen waiting mask, open for the whole run and normally hidden.
 class WaitingForm final : public GameUIFormLogicWithId<WaitingForm> {
 public:
-    static void Describe(platform::FieldSet<WaitingForm>& f) {
-        f.Base<GameUIFormLogic>().Field("maskRootGameObject", &WaitingForm::maskRootGameObject);
-    }
+    static void Describe(platform::FieldSet<WaitingForm>& f);
 
     void OnInit(void* userData) override;
     void Show();

@@ -8,7 +8,7 @@ namespace game {
 // of its own.
 class GarageForm final : public GameUIFormLogicWithId<GarageForm> {
 public:
-    static void Describe(platform::FieldSet<GarageForm>& f) { f.Base<GameUIFormLogic>(); }
+    static void Describe(platform::FieldSet<GarageForm>& f);
 };
 
 }  // namespace game

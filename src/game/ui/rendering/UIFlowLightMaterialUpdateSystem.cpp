@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/assets/FieldDescription.h"
 #include "platform/render/Material.h"
 #include "platform/render/Shader.h"
 #include "platform/ui/Image.h"
@@ -66,6 +67,17 @@ void UIFlowLightMaterialUpdateSystem::UnsubscribeImage(platform::Image* image) {
     activeImages.erase(std::remove_if(activeImages.begin(), activeImages.end(),
                                       [image](const auto& ref) { return ref.Get() == image; }),
                        activeImages.end());
+}
+
+}  // namespace game
+
+namespace game {
+
+void UIFlowLightMaterialUpdateSystem::Describe(platform::FieldSet<UIFlowLightMaterialUpdateSystem>& f) {
+    f.Field("flowLightSpeed", &UIFlowLightMaterialUpdateSystem::flowLightSpeed)
+        .Field("flowLightStartPosition", &UIFlowLightMaterialUpdateSystem::flowLightStartPosition)
+        .Field("flowLightEndPosition", &UIFlowLightMaterialUpdateSystem::flowLightEndPosition)
+        .Field("flowLightInterval", &UIFlowLightMaterialUpdateSystem::flowLightInterval);
 }
 
 }  // namespace game

@@ -27,12 +27,7 @@ public:
 
     platform::Vector2 CurrentFlowLightPosition() const { return currentFlowLightPosition; }
 
-    static void Describe(platform::FieldSet<UIFlowLightMaterialUpdateSystem>& f) {
-        f.Field("flowLightSpeed", &UIFlowLightMaterialUpdateSystem::flowLightSpeed)
-            .Field("flowLightStartPosition", &UIFlowLightMaterialUpdateSystem::flowLightStartPosition)
-            .Field("flowLightEndPosition", &UIFlowLightMaterialUpdateSystem::flowLightEndPosition)
-            .Field("flowLightInterval", &UIFlowLightMaterialUpdateSystem::flowLightInterval);
-    }
+    static void Describe(platform::FieldSet<UIFlowLightMaterialUpdateSystem>& f);
 
 private:
     float flowLightSpeed = 1.0f;

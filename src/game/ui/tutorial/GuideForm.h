@@ -8,7 +8,7 @@ namespace game {
 // content of its own.
 class GuideForm final : public GameUIFormLogicWithId<GuideForm> {
 public:
-    static void Describe(platform::FieldSet<GuideForm>& f) { f.Base<GameUIFormLogic>(); }
+    static void Describe(platform::FieldSet<GuideForm>& f);
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 // own.
 class WheelScaleToSpeedHintForm final : public GameUIFormLogicWithId<WheelScaleToSpeedHintForm> {
 public:
-    static void Describe(platform::FieldSet<WheelScaleToSpeedHintForm>& f) { f.Base<GameUIFormLogic>(); }
+    static void Describe(platform::FieldSet<WheelScaleToSpeedHintForm>& f);
 };
 
 }  // namespace game

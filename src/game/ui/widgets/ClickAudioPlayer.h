@@ -9,7 +9,7 @@ namespace game {
 // Plays a sound when its object is tapped.
 class ClickAudioPlayer final : public platform::Behaviour, public platform::IPointerClickHandler {
 public:
-    static void Describe(platform::FieldSet<ClickAudioPlayer>& f) { f.Field("soundId", &ClickAudioPlayer::soundId); }
+    static void Describe(platform::FieldSet<ClickAudioPlayer>& f);
 
     int SoundId() const { return soundId; }
     void OnPointerClick(platform::PointerEventData& eventData) override;

@@ -1,5 +1,7 @@
 #include "game/ui/widgets/ImageWithUV2.h"
 
+#include "platform/assets/FieldDescription.h"
+
 namespace game {
 
 void ImageWithUV2::OnPopulateMesh(platform::VertexHelper& vh) {
@@ -12,6 +14,14 @@ void ImageWithUV2::OnPopulateMesh(platform::VertexHelper& vh) {
         v.uv1 = kUv1[i];
         vh.SetVertex(i, v);
     }
+}
+
+}  // namespace game
+
+namespace game {
+
+void ImageWithUV2::Describe(platform::FieldSet<ImageWithUV2>& f) {
+    f.Base<platform::Image>();
 }
 
 }  // namespace game

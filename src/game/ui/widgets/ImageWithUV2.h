@@ -9,7 +9,7 @@ namespace game {
 // so an effect drawn across it ignores where its sprite lies in an atlas. Expects the simple four-vertex quad.
 class ImageWithUV2 final : public platform::Image {
 public:
-    static void Describe(platform::FieldSet<ImageWithUV2>& f) { f.Base<platform::Image>(); }
+    static void Describe(platform::FieldSet<ImageWithUV2>& f);
 
 protected:
     void OnPopulateMesh(platform::VertexHelper& vh) override;

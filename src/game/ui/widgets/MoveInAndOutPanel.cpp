@@ -1,5 +1,7 @@
 #include "game/ui/widgets/MoveInAndOutPanel.h"
 
+#include "platform/assets/FieldDescription.h"
+
 #include "platform/engine/Transform.h"
 #include "platform/tween/Tweens.h"
 
@@ -45,6 +47,20 @@ platform::Routine MoveInAndOutPanel::MoveCoroutine(bool moveIn, std::function<vo
     }
     if (onComplete) onComplete();
     isMoving = false;
+}
+
+}  // namespace game
+
+namespace game {
+
+void MoveInAndOutPanel::Describe(platform::FieldSet<MoveInAndOutPanel>& f) {
+    f.Field("rootTransform", &MoveInAndOutPanel::rootTransform)
+        .Field("insidePoint", &MoveInAndOutPanel::insidePoint)
+        .Field("outsidePoint", &MoveInAndOutPanel::outsidePoint)
+        .Field("moveInTime", &MoveInAndOutPanel::moveInTime)
+        .Field("moveInEaseType", &MoveInAndOutPanel::moveInEaseType)
+        .Field("moveOutTime", &MoveInAndOutPanel::moveOutTime)
+        .Field("moveOutEaseType", &MoveInAndOutPanel::moveOutEaseType);
 }
 
 }  // namespace game

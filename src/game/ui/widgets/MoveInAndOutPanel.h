@@ -14,15 +14,7 @@ namespace game {
 // callback is then never called.
 class MoveInAndOutPanel final : public platform::Behaviour {
 public:
-    static void Describe(platform::FieldSet<MoveInAndOutPanel>& f) {
-        f.Field("rootTransform", &MoveInAndOutPanel::rootTransform)
-            .Field("insidePoint", &MoveInAndOutPanel::insidePoint)
-            .Field("outsidePoint", &MoveInAndOutPanel::outsidePoint)
-            .Field("moveInTime", &MoveInAndOutPanel::moveInTime)
-            .Field("moveInEaseType", &MoveInAndOutPanel::moveInEaseType)
-            .Field("moveOutTime", &MoveInAndOutPanel::moveOutTime)
-            .Field("moveOutEaseType", &MoveInAndOutPanel::moveOutEaseType);
-    }
+    static void Describe(platform::FieldSet<MoveInAndOutPanel>& f);
 
     // Jumps to the outside point, then slides in.
     void MoveIn(std::function<void()> onComplete = nullptr);

@@ -1,5 +1,7 @@
 #include "game/ui/widgets/MultiClickInvoker.h"
 
+#include "platform/assets/FieldDescription.h"
+
 #include "platform/engine/Time.h"
 
 namespace game {
@@ -20,6 +22,15 @@ void MultiClickInvoker::HandleClick(double time) {
         clickCount = 0;
     }
     lastClickTime = time;
+}
+
+}  // namespace game
+
+namespace game {
+
+void MultiClickInvoker::Describe(platform::FieldSet<MultiClickInvoker>& f) {
+    f.Field("validClickTimes", &MultiClickInvoker::validClickTimes)
+        .Field("validClickInterval", &MultiClickInvoker::validClickInterval);
 }
 
 }  // namespace game

@@ -13,10 +13,7 @@ class MultiClickInvoker final : public platform::Behaviour, public platform::IPo
 public:
     using ClickEvent = platform::UIEvent<>;
 
-    static void Describe(platform::FieldSet<MultiClickInvoker>& f) {
-        f.Field("validClickTimes", &MultiClickInvoker::validClickTimes)
-            .Field("validClickInterval", &MultiClickInvoker::validClickInterval);
-    }
+    static void Describe(platform::FieldSet<MultiClickInvoker>& f);
 
     ClickEvent& OnClick() { return onClick; }
     int ClickCount() const { return clickCount; }

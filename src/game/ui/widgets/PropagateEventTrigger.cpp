@@ -1,5 +1,7 @@
 #include "game/ui/widgets/PropagateEventTrigger.h"
 
+#include "platform/assets/FieldDescription.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/ui/ExecuteEvents.h"
 
@@ -74,6 +76,14 @@ void PropagateEventTrigger::OnSubmit(BaseEventData& d) {
 }
 void PropagateEventTrigger::OnCancel(BaseEventData& d) {
     HandleOrPropagate<platform::ICancelHandler>(EventTriggerType::Cancel, d, &ExecuteEvents::Cancel);
+}
+
+}  // namespace game
+
+namespace game {
+
+void PropagateEventTrigger::Describe(platform::FieldSet<PropagateEventTrigger>& f) {
+    f.Field("isStopAllEventPropagate", &PropagateEventTrigger::isStopAllEventPropagate);
 }
 
 }  // namespace game

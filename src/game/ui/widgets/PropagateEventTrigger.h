@@ -10,9 +10,7 @@ namespace game {
 // A list item can so take its clicks while drags still reach the scroll view around it.
 class PropagateEventTrigger final : public platform::EventTrigger {
 public:
-    static void Describe(platform::FieldSet<PropagateEventTrigger>& f) {
-        f.Field("isStopAllEventPropagate", &PropagateEventTrigger::isStopAllEventPropagate);
-    }
+    static void Describe(platform::FieldSet<PropagateEventTrigger>& f);
 
     bool isStopAllEventPropagate = false;
 

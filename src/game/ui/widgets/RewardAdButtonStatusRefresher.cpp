@@ -1,5 +1,7 @@
 #include "game/ui/widgets/RewardAdButtonStatusRefresher.h"
 
+#include "platform/assets/FieldDescription.h"
+
 #include "game/services/ads/AdvertisementSystem.h"
 #include "game/ui/UIUtility.h"
 #include "platform/engine/Quaternion.h"
@@ -32,6 +34,15 @@ void RewardAdButtonStatusRefresher::OnDisable() {
 void RewardAdButtonStatusRefresher::SetButtonGray(bool isGray) {
     if (!targetButton) return;
     UIUtility::SetGray(targetButton->GetComponent<platform::Image>(), isGray);
+}
+
+}  // namespace game
+
+namespace game {
+
+void RewardAdButtonStatusRefresher::Describe(platform::FieldSet<RewardAdButtonStatusRefresher>& f) {
+    f.Field("targetButton", &RewardAdButtonStatusRefresher::targetButton)
+        .Field("checkInterval", &RewardAdButtonStatusRefresher::checkInterval);
 }
 
 }  // namespace game

@@ -10,10 +10,7 @@ namespace game {
 // seconds (so it keeps checking while the game is paused).
 class RewardAdButtonStatusRefresher final : public platform::Behaviour {
 public:
-    static void Describe(platform::FieldSet<RewardAdButtonStatusRefresher>& f) {
-        f.Field("targetButton", &RewardAdButtonStatusRefresher::targetButton)
-            .Field("checkInterval", &RewardAdButtonStatusRefresher::checkInterval);
-    }
+    static void Describe(platform::FieldSet<RewardAdButtonStatusRefresher>& f);
 
     platform::Button* TargetButton() const { return targetButton; }
 

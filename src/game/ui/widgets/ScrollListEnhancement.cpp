@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/core/systems/GameLogicException.h"
+#include "platform/assets/FieldDescription.h"
 #include "platform/assets/ObjectCloner.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -239,6 +240,27 @@ platform::Task<ScrollListEnhancement::IItem*> ScrollListEnhancement::ScrollToDat
     ScrollToDataIndexAtListFirst(dataIndex, minSpaceToEdge, scrollTime,
                                  [done](IItem* item) { done.TrySetResult(item); });
     co_return co_await done.Task();
+}
+
+}  // namespace game
+
+namespace game {
+
+void ScrollListEnhancement::Padding::Describe(platform::FieldSet<Padding>& f) {
+    f.Field("left", &Padding::left)
+        .Field("top", &Padding::top)
+        .Field("right", &Padding::right)
+        .Field("bottom", &Padding::bottom);
+}
+
+void ScrollListEnhancement::Describe(platform::FieldSet<ScrollListEnhancement>& f) {
+    f.Field("itemSize", &ScrollListEnhancement::itemSize)
+        .Field("layout", &ScrollListEnhancement::layout)
+        .Field("padding", &ScrollListEnhancement::padding)
+        .Field("space", &ScrollListEnhancement::space)
+        .Field("scrollViewRoot", &ScrollListEnhancement::scrollViewRoot)
+        .Field("scrollContentRoot", &ScrollListEnhancement::scrollContentRoot)
+        .Field("listTemplateRectTransform", &ScrollListEnhancement::listTemplateRectTransform);
 }
 
 }  // namespace game

@@ -19,12 +19,7 @@ public:
     enum class Layout { TopToDown = 0, LeftToRight = 1 };
 
     struct Padding {
-        static void Describe(platform::FieldSet<Padding>& f) {
-            f.Field("left", &Padding::left)
-                .Field("top", &Padding::top)
-                .Field("right", &Padding::right)
-                .Field("bottom", &Padding::bottom);
-        }
+        static void Describe(platform::FieldSet<Padding>& f);
         float left = 0.0f;
         float top = 0.0f;
         float right = 0.0f;
@@ -42,15 +37,7 @@ public:
     using ItemShow = std::function<void(IItem* item, int dataIndex)>;
     using ItemHide = std::function<void(IItem* item, int dataIndex)>;
 
-    static void Describe(platform::FieldSet<ScrollListEnhancement>& f) {
-        f.Field("itemSize", &ScrollListEnhancement::itemSize)
-            .Field("layout", &ScrollListEnhancement::layout)
-            .Field("padding", &ScrollListEnhancement::padding)
-            .Field("space", &ScrollListEnhancement::space)
-            .Field("scrollViewRoot", &ScrollListEnhancement::scrollViewRoot)
-            .Field("scrollContentRoot", &ScrollListEnhancement::scrollContentRoot)
-            .Field("listTemplateRectTransform", &ScrollListEnhancement::listTemplateRectTransform);
-    }
+    static void Describe(platform::FieldSet<ScrollListEnhancement>& f);
 
     void BindCallback(ItemCreated onCreated, ItemShow onShow, ItemHide onHide);
     // Sizes the content for `count` items and brings the live items up to date at once.

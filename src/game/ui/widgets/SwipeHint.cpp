@@ -5,6 +5,7 @@
 #include "game/core/Framework.h"
 #include "game/core/events/OnPlayerTouchDownEventArgs.h"
 #include "game/core/events/OnUISimulatePointerDragEventArgs.h"
+#include "platform/assets/FieldDescription.h"
 #include "platform/engine/Mathf.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/ui/RectTransform.h"
@@ -68,6 +69,19 @@ void SwipeHint::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     const float bottom = bottomPoint->AnchoredPosition().y;
     const float value = top == bottom ? 0.0f : platform::Mathf::Clamp01((hand.y - bottom) / (top - bottom));
     if (auto* events = Framework::EventComponent()) events->Fire(this, OnUISimulatePointerDragEventArgs::Create(value));
+}
+
+}  // namespace game
+
+namespace game {
+
+void SwipeHint::Describe(platform::FieldSet<SwipeHint>& f) {
+    f.Base<StaticUIElement>()
+        .Field("contentRootGameObject", &SwipeHint::contentRootGameObject)
+        .Field("sweepOnceDuration", &SwipeHint::sweepOnceDuration)
+        .Field("topPoint", &SwipeHint::topPoint)
+        .Field("bottomPoint", &SwipeHint::bottomPoint)
+        .Field("handRoot", &SwipeHint::handRoot);
 }
 
 }  // namespace game

@@ -14,14 +14,7 @@ namespace game {
 // drives the car: the hand's height goes out as a simulated drag every frame.
 class SwipeHint final : public StaticUIElement {
 public:
-    static void Describe(platform::FieldSet<SwipeHint>& f) {
-        f.Base<StaticUIElement>()
-            .Field("contentRootGameObject", &SwipeHint::contentRootGameObject)
-            .Field("sweepOnceDuration", &SwipeHint::sweepOnceDuration)
-            .Field("topPoint", &SwipeHint::topPoint)
-            .Field("bottomPoint", &SwipeHint::bottomPoint)
-            .Field("handRoot", &SwipeHint::handRoot);
-    }
+    static void Describe(platform::FieldSet<SwipeHint>& f);
 
     void EnableSimulatePlayerInput() { simulatePlayerInput = true; }
     bool IsSimulatingPlayerInput() const { return simulatePlayerInput; }

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/core/IRaceState.h"
 #include "game/data/settings/GameSetting.h"
 #include "game/data/settings/SettingUtility.h"
-#include "game/race/evaluation/TimeAttackRaceEvaluationSystem.h"
-#include "game/race/start/TimeAttackRaceWatchSystem.h"
+#include "platform/assets/FieldDescription.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
@@ -32,7 +32,8 @@ std::string TimeAttackTimer::FormatSeconds(float seconds) {
 
 void TimeAttackTimer::OnOpen(const std::any& userData) {
     StaticUIElement::OnOpen(userData);
-    if (TimeAttackRaceWatchSystem::Get()) {
+    const IRaceState* race = IRaceState::Current();
+    if (race && race->HasTimeAttackClock()) {
         gameObject()->SetActive(true);
         SetSeconds(0.0f, false);
     } else {
@@ -42,15 +43,17 @@ void TimeAttackTimer::OnOpen(const std::any& userData) {
 
 void TimeAttackTimer::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     StaticUIElement::OnUpdate(elapseSeconds, realElapseSeconds);
-    if (const TimeAttackRaceWatchSystem* watch = TimeAttackRaceWatchSystem::Get()) {
-        const float remained = watch->RemainedSeconds();
+    const IRaceState* race = IRaceState::Current();
+    float evaluated = 0.0f;
+    if (!race) return;
+    if (race->HasTimeAttackClock()) {
+        const float remained = race->TimeAttackRemainedSeconds();
         SetSeconds(remained, remained <= 0.0f);
         const Setting::GameSetting* setting = Utility::SettingUtility::GameSetting();
         const float warningStart = setting ? setting->TimeAttackLevelTimerWarningStartSeconds() : 10.0f;
         if (remained <= warningStart) StartWarning();
-    } else if (const TimeAttackRaceEvaluationSystem* evaluation = TimeAttackRaceEvaluationSystem::Get()) {
-        const float remained = evaluation->BoostRemainedSeconds();
-        SetSeconds(remained, remained <= 0.0f);
+    } else if (race->TimeAttackEvaluatedSeconds(evaluated)) {
+        SetSeconds(evaluated, evaluated <= 0.0f);
         StopWarning();
     }
 }
@@ -88,6 +91,18 @@ void TimeAttackTimer::StopWarning() {
         g->SetColor(platform::Color::white());
         platform::Tweens::Kill(g);
     }
+}
+
+}  // namespace game
+
+namespace game {
+
+void TimeAttackTimer::Describe(platform::FieldSet<TimeAttackTimer>& f) {
+    f.Base<StaticUIElement>()
+        .Field("timerText", &TimeAttackTimer::timerText)
+        .Field("watchImage", &TimeAttackTimer::watchImage)
+        .Field("warningColorChangeDuration", &TimeAttackTimer::warningColorChangeDuration)
+        .Field("warningColor", &TimeAttackTimer::warningColor);
 }
 
 }  // namespace game

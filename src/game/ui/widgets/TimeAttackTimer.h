@@ -13,13 +13,7 @@ namespace game {
 // the end), then the finish boost's time left. Hidden on other levels.
 class TimeAttackTimer final : public StaticUIElement {
 public:
-    static void Describe(platform::FieldSet<TimeAttackTimer>& f) {
-        f.Base<StaticUIElement>()
-            .Field("timerText", &TimeAttackTimer::timerText)
-            .Field("watchImage", &TimeAttackTimer::watchImage)
-            .Field("warningColorChangeDuration", &TimeAttackTimer::warningColorChangeDuration)
-            .Field("warningColor", &TimeAttackTimer::warningColor);
-    }
+    static void Describe(platform::FieldSet<TimeAttackTimer>& f);
 
     platform::Text* TimerText() const { return timerText; }
     platform::Image* WatchImage() const { return watchImage; }

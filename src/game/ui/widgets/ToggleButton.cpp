@@ -1,5 +1,7 @@
 #include "game/ui/widgets/ToggleButton.h"
 
+#include "platform/assets/FieldDescription.h"
+
 #include "platform/ui/Image.h"
 
 namespace game {
@@ -14,6 +16,17 @@ void ToggleButton::On() {
 
 void ToggleButton::Off() {
     if (toggleIconImage) toggleIconImage->SetSprite(offSprite);
+}
+
+}  // namespace game
+
+namespace game {
+
+void ToggleButton::Describe(platform::FieldSet<ToggleButton>& f) {
+    f.Field("button", &ToggleButton::button)
+        .Field("toggleIconImage", &ToggleButton::toggleIconImage)
+        .Field("onSprite", &ToggleButton::onSprite)
+        .Field("offSprite", &ToggleButton::offSprite);
 }
 
 }  // namespace game

@@ -13,12 +13,7 @@ namespace game {
 // A button whose icon shows one of two sprites.
 class ToggleButton final : public platform::Behaviour {
 public:
-    static void Describe(platform::FieldSet<ToggleButton>& f) {
-        f.Field("button", &ToggleButton::button)
-            .Field("toggleIconImage", &ToggleButton::toggleIconImage)
-            .Field("onSprite", &ToggleButton::onSprite)
-            .Field("offSprite", &ToggleButton::offSprite);
-    }
+    static void Describe(platform::FieldSet<ToggleButton>& f);
 
     platform::Button::ButtonClickedEvent& OnClick() { return button->OnClick(); }
     platform::Button* GetButton() const { return button; }

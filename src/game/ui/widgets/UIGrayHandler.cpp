@@ -1,5 +1,7 @@
 #include "game/ui/widgets/UIGrayHandler.h"
 
+#include "platform/assets/FieldDescription.h"
+
 #include "game/ui/UIUtility.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -28,6 +30,14 @@ void UIGrayHandler::SetGray(bool isGray) {
             text->SetColor(origin);
         }
     }
+}
+
+}  // namespace game
+
+namespace game {
+
+void UIGrayHandler::Describe(platform::FieldSet<UIGrayHandler>& f) {
+    f.Field("images", &UIGrayHandler::images).Field("labelTexts", &UIGrayHandler::labelTexts);
 }
 
 }  // namespace game

@@ -13,9 +13,7 @@ namespace game {
 // Greys a group of images (grey material) and texts (the luma of the colour each had when the object awoke).
 class UIGrayHandler final : public platform::Behaviour {
 public:
-    static void Describe(platform::FieldSet<UIGrayHandler>& f) {
-        f.Field("images", &UIGrayHandler::images).Field("labelTexts", &UIGrayHandler::labelTexts);
-    }
+    static void Describe(platform::FieldSet<UIGrayHandler>& f);
 
     void SetGray(bool isGray);
     const std::vector<platform::Image*>& Images() const { return images; }

@@ -6,11 +6,11 @@
 
 #include "../CarDriving.h"
 #include "../CarTestWorld.h"
-#include "game/car/CarDustFx.h"
-#include "game/car/CarNitrogenEffect.h"
-#include "game/core/GameTypes.h"
-#include "game/core/systems/MapResourceSystem.h"
+#include "game/car/effects/CarDustFx.h"
+#include "game/car/effects/CarNitrogenEffect.h"
 #include "game/data/settings/MapSetting.h"
+#include "game/services/map/MapResourceSystem.h"
+#include "game/startup/GameTypes.h"
 #include "platform/engine/Transform.h"
 #include "platform/particles/ParticleSystem.h"
 

@@ -8,10 +8,10 @@
 #include "game/core/cameras/CameraAdapter.h"
 #include "game/core/cameras/GameMainCamera.h"
 #include "game/core/cameras/RectTransformNotchAdapter.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/runtime/Engine.h"
 #include "platform/ui/RectTransform.h"
 
 namespace game {

@@ -14,14 +14,14 @@
 #include "game/core/events/OnFormClosedEventArgs.h"
 #include "game/core/events/OnFormOpenedEventArgs.h"
 #include "game/core/events/OnPlayerDraggingEventArgs.h"
-#include "game/core/events/OnQualityLevelChangedEventArgs.h"
 #include "game/core/events/OnStartCountDownCompleteEventArgs.h"
 #include "game/core/events/OnUISimulatePointerDragEventArgs.h"
-#include "platform/engine/Engine.h"
+#include "game/services/quality/OnQualityLevelChangedEventArgs.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/GameEntry.h"
+#include "platform/runtime/Engine.h"
 
 using namespace game;
 using platform::EventHandler;

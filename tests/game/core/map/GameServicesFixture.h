@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "game/core/Framework.h"
-#include "game/core/GameTypes.h"
 #include "game/core/systems/SystemBase.h"
 #include "game/data/GameDataSystem.h"
 #include "game/data/settings/AiSetting.h"
@@ -20,15 +19,16 @@
 #include "game/data/tables/CarTable.h"
 #include "game/data/tables/LevelTable.h"
 #include "game/data/tables/TableCodec.h"
+#include "game/startup/BuildPaths.h"
+#include "game/startup/GameTypes.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/ResourceComponent.h"
 #include "platform/render/RenderPipeline.h"
-#include "game/core/BuildPaths.h"
+#include "platform/runtime/Engine.h"
 
 namespace game::test {
 

@@ -2,12 +2,13 @@
 
 #include <array>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 
 #include "GameServicesFixture.h"
-#include "game/core/systems/MapResourceSystem.h"
 #include "game/data/settings/MapSetting.h"
+#include "game/services/map/MapResourceSystem.h"
 #include "platform/render/Material.h"
 #include "platform/tasks/Task.h"
 

@@ -2,11 +2,12 @@
 
 #include <cmath>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "../map/GameServicesFixture.h"
-#include "game/core/events/OnQualityLevelChangedEventArgs.h"
-#include "game/core/systems/QualitySystem.h"
+#include "game/services/quality/OnQualityLevelChangedEventArgs.h"
+#include "game/services/quality/QualitySystem.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/PlayerLoop.h"
 #include "platform/engine/Screen.h"

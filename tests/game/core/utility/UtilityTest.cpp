@@ -13,13 +13,13 @@
 #include "game/core/utility/MeshUtility.h"
 #include "game/core/utility/RangeFloat.h"
 #include "game/core/utility/SimpleObjectPool.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/runtime/Engine.h"
 #include "platform/ui/Image.h"
 
 using namespace game;

@@ -21,19 +21,20 @@
 #include "game/data/settings/QualitySetting.h"
 #include "game/data/settings/RegisterSettingAssetTypes.h"
 #include "game/data/settings/ReportSetting.h"
+#include "game/data/settings/SettingFields.h"
 #include "game/data/settings/SettingUtility.h"
 #include "game/data/settings/SoundSetting.h"
 #include "game/data/settings/TutorialSetting.h"
 #include "game/data/settings/VipRewardSetting.h"
 #include "game/data/settings/WaterSetting.h"
+#include "game/startup/BuildPaths.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/ResourceComponent.h"
+#include "platform/runtime/Engine.h"
 #include "platform/tasks/Task.h"
-#include "game/core/BuildPaths.h"
 
 namespace game::Setting {
 namespace {

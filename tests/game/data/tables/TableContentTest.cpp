@@ -17,7 +17,7 @@
 #include "game/data/tables/UpgradePriceTable.h"
 #include "game/data/tables/VipCarRewardTable.h"
 #include "game/data/tables/WheelTable.h"
-#include "game/core/BuildPaths.h"
+#include "game/startup/BuildPaths.h"
 
 namespace game::Table {
 namespace {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "../../course/CourseTestSupport.h"
-#include "game/core/systems/QualitySystem.h"
 #include "game/course/finish/FinishRoadSegmentEntity.h"
 #include "game/course/road/StartRoadSegmentEntity.h"
 #include "game/data/settings/GameSetting.h"
 #include "game/data/tables/LevelTable.h"
 #include "game/race/RaceRoadSystem.h"
+#include "game/services/quality/QualitySystem.h"
 #include "platform/framework/EntityGroup.h"
 
 using namespace game;

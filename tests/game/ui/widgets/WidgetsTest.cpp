@@ -15,6 +15,7 @@
 #include "game/ui/widgets/ScrollListEnhancement.h"
 #include "game/ui/widgets/UIGrayHandler.h"
 #include "platform/assets/ComponentRegistry.h"
+#include "platform/assets/FieldDescription.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Transform.h"

@@ -7,11 +7,11 @@
 #include "game/core/systems/SystemEntry.h"
 #include "game/core/utility/ResourceUtility.h"
 #include "platform/assets/AssetStore.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/ResourceComponent.h"
 #include "platform/framework/SceneComponent.h"
+#include "platform/runtime/Engine.h"
 #include "support/TestPaths.h"
 
 // The first scene's registry and framework components over the test fixtures' assets, one frame run so that

@@ -3,12 +3,12 @@
 #include "platform/assets/AssetStore.h"
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/assets/TextAsset.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/framework/GameEntry.h"
 #include "platform/framework/ResourceComponent.h"
 #include "platform/framework/SceneComponent.h"
+#include "platform/runtime/Engine.h"
 #include "support/TestPaths.h"
 
 using namespace platform;

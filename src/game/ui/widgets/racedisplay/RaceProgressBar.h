@@ -11,14 +11,7 @@ namespace game::RaceDisplay {
 // the finish road. (The race-ready screen has a bar of its own.)
 class RaceProgressBar final : public StaticUIElement {
 public:
-    static void Describe(platform::FieldSet<RaceProgressBar>& f) {
-        f.Base<StaticUIElement>()
-            .Field("playerIndicatorTransform", &RaceProgressBar::playerIndicatorTransform)
-            .Field("aiIndicatorTransforms", &RaceProgressBar::aiIndicatorTransforms)
-            .Field("barStartPoint", &RaceProgressBar::barStartPoint)
-            .Field("barFinishLinePoint", &RaceProgressBar::barFinishLinePoint)
-            .Field("barEndPoint", &RaceProgressBar::barEndPoint);
-    }
+    static void Describe(platform::FieldSet<RaceProgressBar>& f);
 
     platform::RectTransform* PlayerIndicatorTransform() const { return playerIndicatorTransform; }
     const std::vector<platform::RectTransform*>& AiIndicatorTransforms() const { return aiIndicatorTransforms; }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/assets/FieldSet.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Transform.h"
+
+namespace game {
+
+// The two suspension shaft bones of a car model.
+class CarSuspensionBone final : public platform::Behaviour {
+public:
+    platform::Transform* FrontShaft() const { return frontShaft; }
+    platform::Transform* BackShaft() const { return backShaft; }
+
+    static void Describe(platform::FieldSet<CarSuspensionBone>& f);
+
+private:
+    platform::Transform* frontShaft = nullptr;
+    platform::Transform* backShaft = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "platform/audio/AudioListener.h"
+
+#include "platform/assets/FieldDescription.h"
+
+namespace platform {
+
+void AudioListener::Describe(FieldSet<AudioListener>&) {}
+
+}  // namespace platform
