@@ -10,9 +10,9 @@
 #include "game/ui/forms/RaceForm.h"
 #include "game/ui/widgets/racedisplay/RaceProgressBar.h"
 #include "platform/engine/GameObject.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UIRaycaster.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/events/UIRaycaster.h"
 #include "support/GameSession.h"
 
 using namespace game;

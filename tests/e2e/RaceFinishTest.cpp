@@ -24,7 +24,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
 #include "platform/tasks/UnobservedErrors.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/graphics/Text.h"
 #include "support/GameSession.h"
 
 using namespace game;

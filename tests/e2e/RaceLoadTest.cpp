@@ -46,7 +46,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/graphics/Image.h"
 #include "support/GameSession.h"
 
 using namespace game;

@@ -26,9 +26,9 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UIRaycaster.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/events/UIRaycaster.h"
+#include "platform/ui/graphics/Text.h"
 
 namespace app {
 

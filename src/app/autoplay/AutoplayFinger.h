@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "platform/engine/Rect.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace game {
 class CarEntity;

@@ -4,8 +4,8 @@
 
 #include "game/core/entity/GameEntityLogic.h"
 #include "platform/assets/FieldSet.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace platform {
 class GameObject;

@@ -5,9 +5,9 @@
 #include "game/course/road/StartRoadSegmentEntity.h"
 #include "game/race/GameUtility.h"
 #include "game/race/RaceRoadSystem.h"
-#include "platform/engine/Mathf.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/physics/BoxCollider.h"
 
 namespace game {

@@ -20,8 +20,8 @@
 #include "game/race/GameUtility.h"
 #include "game/race/RaceStateOfSystems.h"
 #include "game/services/quality/QualitySystem.h"
-#include "platform/engine/Quaternion.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/math/Quaternion.h"
 #include "platform/tasks/WhenAll.h"
 
 namespace game {

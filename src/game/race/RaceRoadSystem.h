@@ -6,7 +6,7 @@
 
 #include "game/core/systems/SystemBase.h"
 #include "game/course/road/AiBehaviourPointWorld.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/tasks/Task.h"
 
 namespace game {

@@ -31,7 +31,7 @@
 #include "platform/framework/SceneComponent.h"
 #include "platform/framework/SoundComponent.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/EventSystem.h"
+#include "platform/ui/events/EventSystem.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "game/ui/UISystem.h"
 #include "platform/engine/Object.h"
 #include "platform/tasks/Task.h"
-#include "platform/ui/EventTrigger.h"
+#include "platform/ui/events/EventTrigger.h"
 
 namespace platform {
 class Camera;

@@ -1,7 +1,7 @@
 #include "platform/engine/Behaviour.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/RoutineRunner.h"
+#include "platform/engine/routines/RoutineRunner.h"
 
 namespace platform {
 

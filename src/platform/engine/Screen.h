@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Rect.h"
+#include "platform/engine/math/Rect.h"
 
 namespace platform {
 

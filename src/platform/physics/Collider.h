@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Bounds.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Bounds.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/physics/PhysicsTypes.h"
 
 class btCollisionObject;

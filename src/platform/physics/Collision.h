@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Object.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace platform {
 

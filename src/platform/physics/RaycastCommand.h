@@ -3,7 +3,7 @@
 #include <limits>
 #include <span>
 
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/RaycastHit.h"
 

@@ -5,9 +5,9 @@
 
 #include "platform/assets/FieldDescription.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Mathf.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/math/Mathf.h"
 
 namespace platform {
 

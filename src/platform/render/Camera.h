@@ -7,9 +7,9 @@
 
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/Rect.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/render/Matrix4x4.h"
 #include "platform/render/RenderTexture.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/engine/Color.h"
+#include "platform/engine/math/Color.h"
 #include "platform/render/Matrix4x4.h"
 
 namespace platform {

@@ -5,7 +5,7 @@
 
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace platform {
 

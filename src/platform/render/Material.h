@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/assets/ScriptableObject.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector4.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector4.h"
 #include "platform/render/Matrix4x4.h"
 #include "platform/render/Texture.h"
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "platform/assets/Asset.h"
-#include "platform/engine/Color.h"
+#include "platform/engine/math/Color.h"
 
-#include "platform/engine/Bounds.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
-#include "platform/engine/Vector4.h"
+#include "platform/engine/math/Bounds.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/engine/math/Vector4.h"
 
 namespace platform {
 

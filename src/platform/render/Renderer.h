@@ -6,7 +6,7 @@
 
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Bounds.h"
+#include "platform/engine/math/Bounds.h"
 #include "platform/render/Material.h"
 
 namespace platform {

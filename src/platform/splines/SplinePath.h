@@ -5,8 +5,8 @@
 
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace platform {
 

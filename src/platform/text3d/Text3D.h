@@ -5,7 +5,7 @@
 
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Color.h"
+#include "platform/engine/math/Color.h"
 #include "platform/tween/TweenTargets.h"
 
 namespace platform {

@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/engine/AnimationCurve.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/math/AnimationCurve.h"
+#include "platform/engine/routines/Routine.h"
 #include "platform/tasks/Task.h"
 #include "platform/tween/TweenCore.h"
 

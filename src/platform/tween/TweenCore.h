@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Vector3.h"
-#include "platform/engine/Vector4.h"
+#include "platform/engine/math/AnimationCurve.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/engine/math/Vector4.h"
 #include "platform/tasks/CompletionSource.h"
 #include "platform/tween/Ease.h"
 

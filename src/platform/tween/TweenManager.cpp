@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "platform/audio/AudioSource.h"
-#include "platform/engine/Mathf.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/tween/TweenPath.h"
 #include "platform/tween/TweenTargets.h"
 

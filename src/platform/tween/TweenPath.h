@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/tween/TweenCore.h"
 
 namespace platform::detail {

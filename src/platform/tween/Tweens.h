@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
-#include "platform/engine/Color.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenTargets.h"
 

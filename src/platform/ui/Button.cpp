@@ -2,7 +2,7 @@
 
 #include "platform/assets/FieldDescription.h"
 
-#include "platform/ui/PointerEventData.h"
+#include "platform/ui/events/PointerEventData.h"
 
 namespace platform {
 

@@ -2,10 +2,10 @@
 
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Rect.h"
-#include "platform/engine/Vector2.h"
-#include "platform/ui/EventHandlers.h"
-#include "platform/ui/UIEvent.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/ui/events/EventHandlers.h"
+#include "platform/ui/events/UIEvent.h"
 
 namespace platform {
 

@@ -4,8 +4,8 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/PointerEventData.h"
+#include "platform/ui/events/PointerEventData.h"
+#include "platform/ui/graphics/Graphic.h"
 
 namespace platform {
 

@@ -2,9 +2,9 @@
 
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Color.h"
-#include "platform/ui/EventHandlers.h"
-#include "platform/ui/Graphic.h"
+#include "platform/engine/math/Color.h"
+#include "platform/ui/events/EventHandlers.h"
+#include "platform/ui/graphics/Graphic.h"
 
 namespace platform {
 

@@ -2,9 +2,9 @@
 
 #include "platform/assets/FieldDescription.h"
 
-#include "platform/engine/Mathf.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/render/Camera.h"
 
 namespace platform {

@@ -10,8 +10,8 @@
 #include "game/car/wheels/WheelEntity.h"
 #include "game/startup/BuildPaths.h"
 #include "platform/assets/ObjectTemplate.h"
-#include "platform/engine/Mathf.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/wheel/WheelCollider.h"
 

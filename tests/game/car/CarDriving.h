@@ -25,7 +25,7 @@
 #include "game/core/events/OnPlayerDraggingEventArgs.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/ui/PointerEventData.h"
+#include "platform/ui/events/PointerEventData.h"
 
 namespace car_test {
 

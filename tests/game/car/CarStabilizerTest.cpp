@@ -8,8 +8,8 @@
 #include "CarTestWorld.h"
 #include "game/core/entity/CarColliderInfo.h"
 #include "game/core/events/OnCarCollisionEnterEventArgs.h"
-#include "platform/engine/Mathf.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/math/Mathf.h"
 
 using namespace game;
 

@@ -19,7 +19,7 @@
 #include "game/data/tables/LevelTable.h"
 #include "game/race/RaceRoadSystem.h"
 #include "game/startup/BuildPaths.h"
-#include "platform/engine/Mathf.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/physics/Physics.h"
 
 using namespace game;

@@ -8,7 +8,7 @@
 #include "game/course/cameras/RotateCameraControl.h"
 #include "game/course/cameras/RotateLookCameraEntity.h"
 #include "platform/engine/Screen.h"
-#include "platform/ui/PointerEventData.h"
+#include "platform/ui/events/PointerEventData.h"
 
 using namespace game;
 

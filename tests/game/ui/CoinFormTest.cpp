@@ -11,7 +11,7 @@
 #include "game/ui/forms/CoinForm.h"
 #include "game/ui/forms/SettingForm.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/graphics/Text.h"
 #include "support/GameSession.h"
 
 using namespace game;

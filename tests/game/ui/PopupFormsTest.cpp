@@ -11,10 +11,10 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/Material.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UIRaycaster.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/events/UIRaycaster.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Text.h"
 
 using namespace game;
 

@@ -25,8 +25,8 @@
 #include "platform/engine/Time.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/graphics/Text.h"
 
 using namespace game;
 

@@ -7,7 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/Shader.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/graphics/Image.h"
 #include "support/GameSession.h"
 
 using namespace game;

@@ -33,7 +33,7 @@
 #include "platform/render/RenderPipeline.h"
 #include "platform/runtime/Engine.h"
 #include "platform/tasks/UnobservedErrors.h"
-#include "platform/ui/EventSystem.h"
+#include "platform/ui/events/EventSystem.h"
 
 namespace game::test {
 

@@ -14,10 +14,10 @@
 #include "game/ui/forms/CoinForm.h"
 #include "game/ui/forms/VipRewardForm.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UIRaycaster.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/events/UIRaycaster.h"
+#include "platform/ui/graphics/Text.h"
 
 using namespace game;
 

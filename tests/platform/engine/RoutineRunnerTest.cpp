@@ -1,4 +1,4 @@
-#include "platform/engine/RoutineRunner.h"
+#include "platform/engine/routines/RoutineRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Routine.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/routines/Routine.h"
 #include "platform/tasks/AsyncTestSupport.h"
 
 namespace platform {

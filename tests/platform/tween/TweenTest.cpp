@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Routine.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/routines/Routine.h"
 #include "platform/runtime/Engine.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweens.h"

@@ -4,9 +4,9 @@
 
 #include "UITestScene.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/EventTrigger.h"
-#include "platform/ui/ExecuteEvents.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/events/EventTrigger.h"
+#include "platform/ui/events/ExecuteEvents.h"
 
 using namespace platform;
 using namespace platform::test;

@@ -13,8 +13,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RegisterUIComponents.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UIRaycaster.h"
+#include "platform/ui/events/UIRaycaster.h"
+#include "platform/ui/graphics/Text.h"
 
 using namespace platform;
 using namespace platform::test;

@@ -3,7 +3,7 @@
 #include "UITestScene.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectMask2D.h"
-#include "platform/ui/UIRaycaster.h"
+#include "platform/ui/events/UIRaycaster.h"
 
 using namespace platform;
 using namespace platform::test;

@@ -6,11 +6,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Engine.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/EventHandlers.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/events/EventHandlers.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/events/PointerEventData.h"
+#include "platform/ui/graphics/Image.h"
 
 namespace platform::test {
 

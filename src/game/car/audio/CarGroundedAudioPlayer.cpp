@@ -4,7 +4,7 @@
 #include "game/data/settings/SettingUtility.h"
 #include "game/data/settings/SoundSetting.h"
 #include "game/services/sound/SoundUtility.h"
-#include "platform/engine/Mathf.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace game {

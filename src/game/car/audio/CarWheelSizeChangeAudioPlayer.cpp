@@ -2,7 +2,7 @@
 
 #include "game/car/wheels/CarWheelSizeControl.h"
 #include "game/services/sound/SoundUtility.h"
-#include "platform/engine/Mathf.h"
+#include "platform/engine/math/Mathf.h"
 
 namespace game {
 

@@ -9,9 +9,9 @@
 #include "game/core/utility/ExtensionUtility.h"
 #include "game/data/settings/CarCommonPropertySetting.h"
 #include "game/data/settings/SettingUtility.h"
-#include "platform/engine/Mathf.h"
-#include "platform/engine/Quaternion.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/math/Mathf.h"
+#include "platform/engine/math/Quaternion.h"
 #include "platform/particles/ParticleSystem.h"
 
 namespace game {

@@ -8,8 +8,8 @@
 #include "game/core/GameTag.h"
 #include "game/course/finish/CurveRoadBlockColliderLink.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Quaternion.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/math/Quaternion.h"
 #include "platform/physics/Collider.h"
 
 namespace game {

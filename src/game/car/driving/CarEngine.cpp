@@ -15,7 +15,7 @@
 #include "game/data/settings/CarSetting.h"
 #include "game/data/tables/BoostTable.h"
 #include "game/data/tables/LevelTable.h"
-#include "platform/engine/Mathf.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/wheel/WheelCollider.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/car/CarComponent.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace game {
 

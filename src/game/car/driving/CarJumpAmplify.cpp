@@ -6,7 +6,7 @@
 #include "game/car/wheels/CarWheels.h"
 #include "game/core/events/OnCarJumpInnerEventArgs.h"
 #include "game/data/settings/CarCommonPropertySetting.h"
-#include "platform/engine/Mathf.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/wheel/WheelCollider.h"
 

@@ -16,7 +16,7 @@
 #include "game/data/tables/BoostTable.h"
 #include "game/data/tables/CarTable.h"
 #include "game/data/tables/LevelTable.h"
-#include "platform/engine/Mathf.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace game {

@@ -2,9 +2,9 @@
 
 #include "game/car/CarEntity.h"
 #include "game/car/Driver.h"
-#include "platform/engine/Mathf.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace game {

@@ -9,9 +9,9 @@
 #include "game/core/utility/ArgumentException.h"
 #include "game/course/road/AiBehaviourPointWorld.h"
 #include "game/data/settings/AiSetting.h"
-#include "platform/engine/Mathf.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/math/Mathf.h"
 
 namespace game {
 

@@ -7,10 +7,10 @@
 #include "game/core/events/OnPlayerDraggingEventArgs.h"
 #include "game/core/events/OnUISimulatePointerDragEventArgs.h"
 #include "game/data/settings/GameSetting.h"
-#include "platform/engine/Mathf.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/framework/EventComponent.h"
-#include "platform/ui/PointerEventData.h"
+#include "platform/ui/events/PointerEventData.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "game/car/input/CarInputBase.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/framework/GameEventArgs.h"
 
 namespace game {

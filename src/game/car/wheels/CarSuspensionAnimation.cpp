@@ -2,8 +2,8 @@
 
 #include "game/car/wheels/CarSuspensionBone.h"
 #include "game/car/wheels/CarWheels.h"
-#include "platform/engine/Quaternion.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/math/Quaternion.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "game/car/CarComponent.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace platform {
 class Rigidbody;

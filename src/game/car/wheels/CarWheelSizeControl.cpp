@@ -6,8 +6,8 @@
 #include "game/car/wheels/CarWheels.h"
 #include "game/data/settings/CarCommonPropertySetting.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Mathf.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/physics/wheel/WheelCollider.h"
 
 namespace game {

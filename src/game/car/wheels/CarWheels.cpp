@@ -6,8 +6,8 @@
 #include "game/core/entity/CarColliderInfo.h"
 #include "platform/assets/FieldDescription.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Mathf.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/wheel/WheelCollider.h"
 

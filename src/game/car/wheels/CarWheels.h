@@ -4,7 +4,7 @@
 
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace platform {
 class GameObject;

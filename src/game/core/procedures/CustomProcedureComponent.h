@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Routine.h"
+#include "platform/engine/routines/Routine.h"
 #include "platform/framework/ProcedureComponent.h"
 
 namespace game {

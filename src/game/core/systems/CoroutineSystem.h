@@ -5,7 +5,7 @@
 #include "game/core/systems/SystemBase.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/routines/Routine.h"
 
 namespace platform {
 class GameObject;

@@ -5,10 +5,10 @@
 
 #include "game/core/systems/CoroutineSystem.h"
 #include "game/core/utility/ExtensionUtility.h"
-#include "platform/engine/Mathf.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/math/Mathf.h"
 
 namespace game::Utility {
 

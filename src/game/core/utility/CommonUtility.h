@@ -6,8 +6,8 @@
 
 #include "game/core/Framework.h"
 #include "game/core/procedures/CustomProcedureComponent.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/routines/Routine.h"
 
 namespace platform {
 class Collider;

@@ -4,12 +4,12 @@
 
 #include "game/core/utility/EntityUtility.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Quaternion.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/RenderTexture.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/graphics/Graphic.h"
 
 namespace game::Utility {
 

@@ -5,12 +5,12 @@
 
 #include "game/core/Framework.h"
 #include "game/core/events/OnPlayerDraggingEventArgs.h"
-#include "platform/engine/Mathf.h"
-#include "platform/engine/Quaternion.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/math/Mathf.h"
+#include "platform/engine/math/Quaternion.h"
 #include "platform/framework/EventComponent.h"
-#include "platform/ui/PointerEventData.h"
+#include "platform/ui/events/PointerEventData.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "game/core/entity/SpecificEntityComponentBase.h"
 #include "game/course/cameras/RotateLookCameraEntity.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/framework/EventHandler.h"
 
 namespace platform {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/course/road/RoadElement.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace game {
 

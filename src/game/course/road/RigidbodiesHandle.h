@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/engine/Object.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace platform {
 class Rigidbody;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/assets/ScriptableObject.h"
-#include "platform/engine/AnimationCurve.h"
+#include "platform/engine/math/AnimationCurve.h"
 
 namespace game::Setting {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/assets/ScriptableObject.h"
-#include "platform/engine/AnimationCurve.h"
+#include "platform/engine/math/AnimationCurve.h"
 
 namespace game::Setting {
 

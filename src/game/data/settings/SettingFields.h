@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/AnimationCurve.h"
+#include "platform/engine/math/AnimationCurve.h"
 
 namespace game::Setting {
 

@@ -5,7 +5,7 @@
 
 #include "game/core/utility/RangeFloat.h"
 #include "platform/assets/ScriptableObject.h"
-#include "platform/engine/AnimationCurve.h"
+#include "platform/engine/math/AnimationCurve.h"
 
 namespace game::Setting {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "platform/assets/ScriptableObject.h"
-#include "platform/engine/Color.h"
+#include "platform/engine/math/Color.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture2D.h"
-#include "platform/ui/Sprite.h"
+#include "platform/ui/graphics/Sprite.h"
 
 namespace platform {
 class ObjectTemplate;

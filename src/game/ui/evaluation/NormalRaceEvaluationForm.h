@@ -5,7 +5,7 @@
 
 #include "game/ui/GameUIFormLogic.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/graphics/Text.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "platform/assets/FieldDescription.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/graphics/Text.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "game/ui/GameUIFormLogic.h"
-#include "platform/engine/Color.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/engine/math/Color.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Text.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "game/ui/UIUtility.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/Tweens.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/graphics/Image.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "game/ui/GameUIFormLogic.h"
 #include "platform/engine/GameObject.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/graphics/Image.h"
 
 namespace game {
 

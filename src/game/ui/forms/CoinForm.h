@@ -7,9 +7,9 @@
 #include "game/ui/widgets/BurstItemAnimator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/graphics/Text.h"
 
 namespace platform {
 class GameEventArgs;

@@ -11,7 +11,7 @@
 #include "game/ui/UIUtility.h"
 #include "platform/engine/Time.h"
 #include "platform/framework/EventComponent.h"
-#include "platform/ui/PointerEventData.h"
+#include "platform/ui/events/PointerEventData.h"
 
 namespace game {
 

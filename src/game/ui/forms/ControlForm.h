@@ -6,7 +6,7 @@
 
 #include "game/ui/GameUIFormLogic.h"
 #include "platform/engine/GameObject.h"
-#include "platform/ui/PointerEventData.h"
+#include "platform/ui/events/PointerEventData.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/ui/GameUIFormLogic.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/routines/Routine.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/graphics/Text.h"
 
 namespace game {
 

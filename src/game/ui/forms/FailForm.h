@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "game/ui/GameUIFormLogic.h"
-#include "platform/engine/Routine.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/routines/Routine.h"
 #include "platform/ui/Button.h"
 
 namespace game {

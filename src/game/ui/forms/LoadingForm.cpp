@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "platform/assets/FieldDescription.h"
-#include "platform/engine/Mathf.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/tween/Tweens.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/graphics/Text.h"
 
 namespace game {
 

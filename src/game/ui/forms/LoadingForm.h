@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/ui/GameUIFormLogic.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/graphics/Text.h"
 
 namespace game {
 

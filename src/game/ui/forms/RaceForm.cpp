@@ -8,7 +8,7 @@
 #include "game/ui/widgets/SwipeHint.h"
 #include "platform/assets/FieldDescription.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/graphics/Text.h"
 
 namespace game {
 

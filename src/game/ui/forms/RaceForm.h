@@ -6,7 +6,7 @@
 #include "game/ui/widgets/MoveInAndOutPanel.h"
 #include "game/ui/widgets/SwipeHint.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/graphics/Text.h"
 
 namespace game {
 

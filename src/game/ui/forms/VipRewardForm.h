@@ -6,12 +6,12 @@
 #include "game/data/tables/CarTable.h"
 #include "game/ui/GameUIFormLogic.h"
 #include "platform/engine/Transform.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Sprite.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Sprite.h"
+#include "platform/ui/graphics/Text.h"
 
 namespace game {
 

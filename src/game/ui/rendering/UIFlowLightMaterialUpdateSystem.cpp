@@ -5,7 +5,7 @@
 #include "platform/assets/FieldDescription.h"
 #include "platform/render/Material.h"
 #include "platform/render/Shader.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/graphics/Image.h"
 
 namespace game {
 

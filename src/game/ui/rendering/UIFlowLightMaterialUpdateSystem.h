@@ -5,7 +5,7 @@
 #include "game/core/entity/SystemEntityLogic.h"
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace platform {
 class Image;

@@ -6,10 +6,10 @@
 #include "game/core/utility/CommonUtility.h"
 #include "platform/assets/ObjectCloner.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Mathf.h"
-#include "platform/engine/Quaternion.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/math/Mathf.h"
+#include "platform/engine/math/Quaternion.h"
 #include "platform/tween/Tweens.h"
 
 namespace game {

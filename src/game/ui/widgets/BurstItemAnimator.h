@@ -6,8 +6,8 @@
 
 #include "game/core/utility/SimpleObjectPool.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/Vector3.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/engine/routines/Routine.h"
 
 namespace platform {
 class GameObject;

@@ -2,7 +2,7 @@
 
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/ui/EventHandlers.h"
+#include "platform/ui/events/EventHandlers.h"
 
 namespace game {
 

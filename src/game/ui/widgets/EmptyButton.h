@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/assets/FieldSet.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/graphics/Graphic.h"
 
 namespace game {
 

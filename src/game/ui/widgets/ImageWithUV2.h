@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/assets/FieldSet.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/graphics/Image.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Routine.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/routines/Routine.h"
 #include "platform/tween/Ease.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/ui/EventHandlers.h"
-#include "platform/ui/UIEvent.h"
+#include "platform/ui/events/EventHandlers.h"
+#include "platform/ui/events/UIEvent.h"
 
 namespace game {
 

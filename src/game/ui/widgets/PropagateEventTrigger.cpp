@@ -3,7 +3,7 @@
 #include "platform/assets/FieldDescription.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/ui/ExecuteEvents.h"
+#include "platform/ui/events/ExecuteEvents.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/assets/FieldSet.h"
-#include "platform/ui/EventTrigger.h"
+#include "platform/ui/events/EventTrigger.h"
 
 namespace game {
 

@@ -4,11 +4,11 @@
 
 #include "game/services/ads/AdvertisementSystem.h"
 #include "game/ui/UIUtility.h"
-#include "platform/engine/Quaternion.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/math/Quaternion.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/graphics/Image.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Vector2.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/tasks/Task.h"
 #include "platform/ui/RectTransform.h"
 

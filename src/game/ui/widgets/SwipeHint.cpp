@@ -6,7 +6,7 @@
 #include "game/core/events/OnPlayerTouchDownEventArgs.h"
 #include "game/core/events/OnUISimulatePointerDragEventArgs.h"
 #include "platform/assets/FieldDescription.h"
-#include "platform/engine/Mathf.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/ui/RectTransform.h"
 

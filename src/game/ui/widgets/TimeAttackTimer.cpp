@@ -9,8 +9,8 @@
 #include "platform/assets/FieldDescription.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/Tweens.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Text.h"
 
 namespace game {
 

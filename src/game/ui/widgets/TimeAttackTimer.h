@@ -3,9 +3,9 @@
 #include <string>
 
 #include "game/ui/StaticUIElement.h"
-#include "platform/engine/Color.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/engine/math/Color.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Text.h"
 
 namespace game {
 

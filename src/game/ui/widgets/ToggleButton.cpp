@@ -2,7 +2,7 @@
 
 #include "platform/assets/FieldDescription.h"
 
-#include "platform/ui/Image.h"
+#include "platform/ui/graphics/Image.h"
 
 namespace game {
 

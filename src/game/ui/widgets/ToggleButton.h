@@ -5,8 +5,8 @@
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Sprite.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Sprite.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include "platform/assets/FieldDescription.h"
 
 #include "game/ui/UIUtility.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Text.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Color.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/engine/math/Color.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Text.h"
 
 namespace game {
 

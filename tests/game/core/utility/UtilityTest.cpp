@@ -20,7 +20,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/runtime/Engine.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/graphics/Image.h"
 
 using namespace game;
 using namespace game::Utility;

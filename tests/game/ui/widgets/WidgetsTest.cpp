@@ -17,14 +17,14 @@
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/assets/FieldDescription.h"
 #include "platform/assets/ObjectTemplate.h"
-#include "platform/engine/Quaternion.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/math/Quaternion.h"
 #include "platform/render/Material.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/EventTrigger.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UIRaycaster.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/events/EventTrigger.h"
+#include "platform/ui/events/UIRaycaster.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Text.h"
 
 using namespace game;
 

@@ -5,7 +5,7 @@
 #include "game/car/CarEntity.h"
 #include "game/core/IRaceState.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Mathf.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/ui/RectTransform.h"
 
 namespace game::RaceDisplay {
