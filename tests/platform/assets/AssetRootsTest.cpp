@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/assets/AssetStore.h"
-#include "platform/assets/TextAsset.h"
 
 namespace {
 
@@ -20,9 +19,14 @@ void Write(const fs::path& file, const std::string& text) {
     std::ofstream(file) << text;
 }
 
+// The first line of the file a store path resolves to (each test file names its root).
 std::string Text(const std::string& storePath) {
-    auto asset = std::dynamic_pointer_cast<platform::TextAsset>(platform::AssetStore::Read(storePath));
-    return asset ? std::string(asset->Text()) : std::string();
+    const std::optional<fs::path> file = platform::AssetStore::TryResolve(storePath);
+    if (!file) return {};
+    std::ifstream in(*file);
+    std::string text;
+    std::getline(in, text);
+    return text;
 }
 
 // An installed game reads what it was installed with before a source tree's copy; --assets and $ROLLOUT_ASSETS
