@@ -12,6 +12,7 @@
 
 #include "app/autoplay/AutoplayFinger.h"
 #include "app/autoplay/RaceLog.h"
+#include "app/window/WindowFrontEnd.h"
 #include "game/data/GameDataSystem.h"
 #include "game/race/start/RaceStartHandleSystem.h"
 #include "game/startup/BuildPaths.h"
@@ -111,6 +112,12 @@ int main(int argc, char** argv) {
     std::string assetsDir;
     double epoch = 1.7e9;
     app.add_flag("--headless", headless, "Run without a window (the default where no display exists)");
+    bool forceWindow = false;
+    bool fixedClock = false;
+    std::string screenshot;
+    auto* windowOption = app.add_flag("--window", forceWindow, "Open a window even where no display is announced");
+    app.add_flag("--fixed-clock", fixedClock, "In a window, keep the fixed 1/60 s clock (same frames every run)");
+    app.add_option("--screenshot", screenshot, "Write the last frame as a PNG to PATH (with --frames N)");
     long long levels = 0;
     auto* framesOption =
         app.add_option("--frames", frames, "Stop after N frames (0: no limit)")->check(WholeNumberIn(0, kMaxFrames));
@@ -122,12 +129,14 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", dataDir, "Persistent-data directory (default $XDG_DATA_HOME/rollout)");
     app.add_option("--assets", assetsDir, "Asset store root")->check(CLI::ExistingDirectory);
     app.add_option("--epoch", epoch, "Calendar time at start in Unix seconds (headless clock)")->check(UnixSeconds());
+    windowOption->excludes(app.get_option("--headless"));
     CLI11_PARSE(app, argc, argv);
 
-    if (!DisplayAvailable()) headless = true;
-    if (!headless) {
-        std::cerr << "rollout: the windowed front end is not built yet; running headless\n";
-        headless = true;
+    // A window where a display exists, unless told otherwise; headless the clock is always the fixed one.
+    if (!forceWindow && !DisplayAvailable()) headless = true;
+    if (!screenshot.empty() && headless) {
+        std::cerr << "rollout: --screenshot needs a window (no display, or --headless given)\n";
+        return 105;
     }
 
     // Headless with no limit at all, the autoplay finger plays one loop of five levels.
@@ -147,7 +156,8 @@ int main(int argc, char** argv) {
     platform::QuitSignals::Install();
 
     game::GameHostOptions options;
-    options.headless = headless;
+    options.fixedClock = headless || fixedClock;
+    options.window = !headless;
     options.seed = seed;
     options.dataDir = dataDir;
     options.epochUnixSeconds = epoch;
@@ -180,13 +190,32 @@ int main(int argc, char** argv) {
     });
 
     try {
+        std::unique_ptr<app::WindowFrontEnd> window;
+        if (!headless) {
+            std::string error;
+            window = app::WindowFrontEnd::Open(dataDir, error);
+            if (!window) {
+                std::cerr << "rollout: " << error << '\n';
+                return 3;
+            }
+            window->SetPaced(!options.fixedClock);
+        }
         game::GameHost host(options);
         host.SetProcedureListener([](const std::string& name) { std::cout << "procedure " << name << std::endl; });
         app::AutoplayFinger finger;
         app::RaceLog raceLog;
         bool levelWaiting = false;
         for (long long i = 0; frames == 0 || i < frames; ++i) {
+            if (window) window->BeginFrame();
             host.RunFrame();
+            if (window) {
+                const bool last = frames != 0 && i + 1 == frames;
+                if (!window->EndFrame(last ? screenshot : std::string())) {
+                    fatal = window->Error();
+                    break;
+                }
+                if (window->QuitRequested()) break;
+            }
             if (!fatal.empty() || QuitSignalReceived()) break;
             // A level is ready when its start handler waits for the first touch.
             const bool waiting = game::RaceStartHandleSystem::Get() != nullptr;

@@ -12,9 +12,9 @@
 #include "game/core/procedures/ProcedureGarage.h"
 #include "game/core/procedures/ProcedureLaunch.h"
 #include "game/core/procedures/ProcedureRace.h"
-#include "game/startup/SystemUtility.h"
 #include "game/core/systems/SystemEntry.h"
 #include "game/startup/GameTypes.h"
+#include "game/startup/SystemUtility.h"
 #include "game/ui/UICameraRegister.h"
 #include "game/ui/UIConfig.h"
 #include "game/ui/UISystem.h"
@@ -48,7 +48,8 @@ void RegisterProcedureTypes() {
 
 GameHost::GameHost(GameHostOptions opts) : options(std::move(opts)) {
     platform::EngineOptions engineOptions;
-    engineOptions.headless = options.headless;
+    engineOptions.fixedClock = options.fixedClock;
+    engineOptions.window = options.window;
     engineOptions.epochUnixSeconds = options.epochUnixSeconds;
     engine = std::make_unique<platform::Engine>(engineOptions);
     if (!options.dataDir.empty()) platform::Application::SetPersistentDataPath(options.dataDir);

@@ -12,14 +12,15 @@
 namespace game {
 
 struct GameHostOptions {
-    bool headless = true;
+    bool fixedClock = true;  // every frame 1/60 s of every kind of time; false: the real clock
+    bool window = false;     // a window draws the game (the front end owns it)
     std::uint32_t seed = 1;
     std::string dataDir;    // persistent-data directory
     std::string assetsDir;  // --assets: searched first when set
     std::string sourceAssets = game::SourceAssetsDir();
     std::string generatedAssets = game::GeneratedAssetsDir();
     std::string installedAssets = game::InstalledAssetsDir();  // "" unless the binary runs from an install
-    double epochUnixSeconds = 1.7e9;                           // calendar time at start, headless
+    double epochUnixSeconds = 1.7e9;                           // calendar time at start, fixed clock
 };
 
 // One running game: the engine, the first scene with the framework and the system registry, and the procedures.

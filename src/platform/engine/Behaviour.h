@@ -19,6 +19,9 @@ public:
     bool IsActiveAndEnabled() const;
     // Where this behaviour's Update runs relative to others (lower first). Read once when first enabled.
     virtual int ExecutionOrder() const { return 0; }
+    // False for behaviours that only hold data for others (renderers): they stay out of the per-frame lists, so a
+    // scene full of them costs the frame nothing. Read when enabled.
+    virtual bool HasFrameCallbacks() const { return true; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -64,7 +64,7 @@ void World::ScheduleDestroy(Object* object) {
 }
 
 void World::List(Behaviour* b) {
-    if (b->listed) return;
+    if (b->listed || !b->HasFrameCallbacks()) return;
     b->listed = true;
     b->enableSerial = ++enableSerial;
     buckets[b->ExecutionOrder()].items.push_back(b);

@@ -69,6 +69,8 @@ public:
     int particleCount() const { return static_cast<int>(ages.size()); }
     // Seconds into the current cycle.
     float time() const { return cycleTime; }
+    // Seconds of life left of each live particle (a backend places and fades them by it).
+    const std::vector<float>& ParticleLifeLeft() const { return ages; }
 
     ~ParticleSystem() override;
     void OnEnable() override;
@@ -105,6 +107,9 @@ private:
 class ParticleSystemRenderer final : public Renderer {
 public:
     static void Describe(FieldSet<ParticleSystemRenderer>& f);
+
+protected:
+    RenderKind Kind() const override { return RenderKind::Particles; }
 };
 
 }  // namespace platform

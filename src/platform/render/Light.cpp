@@ -1,5 +1,7 @@
 #include "platform/render/Light.h"
 
+#include <algorithm>
+
 #include "platform/assets/FieldDescription.h"
 
 namespace platform {
@@ -12,6 +14,20 @@ void Light::Describe(FieldSet<Light>& f) {
         .Field("spotAngle", &Light::spotAngle)
         .Field("shadows", &Light::shadows)
         .Field("cullingMask", &Light::cullingMask);
+}
+
+void Light::OnEnable() {
+    auto& items = enabledLights;
+    if (std::find(items.begin(), items.end(), this) == items.end()) items.push_back(this);
+}
+
+void Light::OnDisable() {
+    auto& items = enabledLights;
+    items.erase(std::remove(items.begin(), items.end(), this), items.end());
+}
+
+Light::~Light() {
+    OnDisable();
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
@@ -23,6 +24,16 @@ public:
     int cullingMask = -1;
 
     static void Describe(FieldSet<Light>& f);
+
+    // Enabled lights on active objects, for a backend (the sun or moon, the night's point lights).
+    static const std::vector<Light*>& EnabledLights() { return enabledLights; }
+    bool HasFrameCallbacks() const override { return false; }
+    void OnEnable() override;
+    void OnDisable() override;
+    ~Light() override;
+
+private:
+    static inline std::vector<Light*> enabledLights;
 };
 
 }  // namespace platform

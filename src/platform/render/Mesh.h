@@ -58,4 +58,8 @@ private:
     unsigned version = 0;
 };
 
+// A ".gltf" or ".glb" file (glTF 2.0): every triangle primitive in one mesh, positions, normals, first texture
+// coordinates and vertex colours, turned into the engine's left-handed axes. Throws AssetError naming the path.
+std::shared_ptr<Mesh> LoadGltfMesh(const std::string& storePath, const std::filesystem::path& file);
+
 }  // namespace platform

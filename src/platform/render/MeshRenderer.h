@@ -11,6 +11,7 @@ public:
     static void Describe(FieldSet<MeshRenderer>& f);
 
 protected:
+    RenderKind Kind() const override { return RenderKind::Mesh; }
     Bounds LocalBounds() const override {
         const MeshFilter* filter = GetComponent<MeshFilter>();
         return filter && filter->sharedMesh ? filter->sharedMesh->bounds : Bounds();

@@ -120,7 +120,6 @@ void RenderPipelineManager::ResetForTests() {
     beginCameraRendering.Clear();
     endCameraRendering.Clear();
     renderedCameras = 0;
-    backend = nullptr;
 }
 
 }  // namespace platform

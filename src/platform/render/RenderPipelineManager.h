@@ -10,7 +10,12 @@
 namespace platform {
 
 class Camera;
+class Material;
+class Matrix4x4;
+class Mesh;
+class RenderTexture;
 class RendererFeature;
+class Texture;
 
 // A list of camera callbacks. Handlers added or removed during a call take effect from the next call.
 class CameraRenderEvent {
@@ -39,11 +44,19 @@ private:
     int invoking = 0;
 };
 
-// Draws what a camera sees once the render callbacks have run; set by a window front end, absent headless.
+// Draws what a camera sees once the render callbacks have run, and the immediate draws of `Graphics`; set by a
+// window front end, absent headless.
 class IRenderBackend {
 public:
     virtual ~IRenderBackend() = default;
     virtual void DrawCamera(Camera& camera) = 0;
+    // `destination` null: the active target.
+    virtual void Blit(const Texture* /*source*/, RenderTexture* /*destination*/, const Material* /*material*/,
+                      int /*pass*/) {}
+    virtual void CopyTexture(const RenderTexture* /*source*/, RenderTexture* /*destination*/) {}
+    virtual void DrawMeshNow(const Mesh& /*mesh*/, const Matrix4x4& /*matrix*/, int /*materialPass*/) {}
+    virtual void SetRenderTarget(RenderTexture* /*target*/) {}
+    virtual void ClearRenderTarget(bool /*clearDepth*/, bool /*clearColor*/) {}
 };
 
 // Renders every enabled camera in the loop's Render phase: base cameras by ascending depth (then enable order),
@@ -59,7 +72,9 @@ public:
     // One frame of rendering; run by the player loop.
     static void RenderFrame();
 
+    // The window front end sets it once it has a window and clears it before closing; starting an engine keeps it.
     static void SetBackend(IRenderBackend* b) { backend = b; }
+    static IRenderBackend* Backend() { return backend; }
     // The features of renderer `index` (cameras pick theirs by `rendererIndex`); each is created once here.
     static void SetRendererFeatures(int index, std::vector<std::shared_ptr<RendererFeature>> features);
     // Cameras rendered so far (tests, diagnostics).

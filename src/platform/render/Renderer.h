@@ -8,6 +8,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/math/Bounds.h"
 #include "platform/render/Material.h"
+#include "platform/render/RendererRegistry.h"
 
 namespace platform {
 
@@ -37,13 +38,25 @@ public:
 
     static void Describe(FieldSet<Renderer>& f);
 
+    // Renderers are walked by the backend through the registry, never called each frame.
+    bool HasFrameCallbacks() const override { return false; }
+    void OnEnable() override {
+        registeredKind = Kind();
+        RendererRegistry::Add(registeredKind, this, registrySlot);
+    }
+    void OnDisable() override { RendererRegistry::Remove(registeredKind, registrySlot); }
+    ~Renderer() override { RendererRegistry::Remove(registeredKind, registrySlot); }
+
 protected:
+    virtual RenderKind Kind() const = 0;
     // The drawn box in local space.
     virtual Bounds LocalBounds() const { return Bounds(); }
 
 private:
     std::shared_ptr<Material> Instance(std::size_t i);
     std::vector<const Material*> instances;  // the copies made by this renderer, per slot
+    std::size_t registrySlot = RendererRegistry::npos;
+    RenderKind registeredKind = RenderKind::Mesh;
 };
 
 }  // namespace platform

@@ -6,6 +6,9 @@
 
 #include "platform/assets/AssetError.h"
 #include "platform/assets/AssetStore.h"
+#include "platform/engine/Debug.h"
+
+#include <stb_image.h>
 
 namespace platform {
 
@@ -43,8 +46,26 @@ std::shared_ptr<Texture2D> Texture2D::Get(const std::string& storePath) {
     if (!file) throw AssetError(storePath + ": no such asset");
     auto texture = LoadPng(storePath, *file);
     texture->SetName(file->stem().string());
+    texture->storePath = storePath;
+    texture->sourceFile = *file;
     cache[storePath] = texture;
     return texture;
+}
+
+const std::vector<std::uint8_t>& Texture2D::Pixels() {
+    if (pixelsTried || sourceFile.empty()) return pixels;
+    pixelsTried = true;
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* data = stbi_load(sourceFile.string().c_str(), &w, &h, &channels, 4);
+    if (!data) {
+        Debug::LogWarning(storePath + ": cannot decode the image (" + stbi_failure_reason() + ")");
+        return pixels;
+    }
+    width = w;
+    height = h;
+    pixels.assign(data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    stbi_image_free(data);
+    return pixels;
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/render/Texture.h"
 
@@ -29,6 +30,18 @@ public:
     // ".png" loader makes UI sprites; materials and map resource sets take their textures from here.) Throws
     // AssetError naming the path when it is missing or not a PNG.
     static std::shared_ptr<Texture2D> Get(const std::string& storePath);
+
+    // The store path it was loaded from (empty for textures made in code).
+    const std::string& StorePath() const { return storePath; }
+    // RGBA, 8 bits a channel, rows from the top, decoded from the file on first use (a backend asks; headless
+    // nobody does). Empty for textures made in code, or with one warning when the file does not decode.
+    const std::vector<std::uint8_t>& Pixels();
+
+private:
+    std::string storePath;
+    std::filesystem::path sourceFile;
+    std::vector<std::uint8_t> pixels;
+    bool pixelsTried = false;
 };
 
 }  // namespace platform

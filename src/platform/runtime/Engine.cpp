@@ -8,6 +8,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderPipelineManager.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/services/LocalServices.h"
 #include "platform/tasks/AsyncRunner.h"
 #include "platform/tween/TweenManager.h"
@@ -26,6 +27,7 @@ struct Engine::Modules {
         // Render callbacks, renderer features and the listener belong to one running game.
         RenderPipelineManager::ResetForTests();
         AudioListener::ResetForTests();
+        RenderSettings::ResetForTests();
         loop.AddHook(LoopPhase::Tweens, 0, [this] { tweens.Update(); });
         // Effects and sound advance after the late update, then every enabled camera renders.
         loop.AddHook(LoopPhase::Render, -200,
@@ -42,7 +44,7 @@ struct Engine::Modules {
 
 Engine::Engine(EngineOptions opts) : previous(current), options(opts) {
     current = this;
-    if (options.headless)
+    if (options.fixedClock)
         clock = std::make_unique<FixedClock>(options.epochUnixSeconds);
     else
         clock = std::make_unique<RealClock>();

@@ -9,8 +9,9 @@
 namespace platform {
 
 struct EngineOptions {
-    bool headless = true;             // fixed 1/60 s clock; otherwise the real clock
+    bool fixedClock = true;           // every frame exactly 1/60 s; otherwise the real clock
     double epochUnixSeconds = 1.7e9;  // calendar time at start for the fixed clock
+    bool window = false;              // a window front end draws (it owns the backend)
 };
 
 // Everything one running game needs from the platform: clock, time, world, player loop and the modules that hook

@@ -12,6 +12,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/splines/SplineFollower.h"
 #include "platform/splines/SplinePath.h"
 #include "platform/text3d/Text3D.h"
@@ -26,6 +27,7 @@ void RegisterRenderComponents() {
     ComponentRegistry::Register<LightProbeGroup>("LightProbeGroup");
     ComponentRegistry::Register<MeshFilter>("MeshFilter");
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
+    ComponentRegistry::Register<SceneRenderSettings>("SceneRenderSettings");
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
     ComponentRegistry::Register<ParticleSystemRenderer>("ParticleSystemRenderer");
     ComponentRegistry::Register<AudioSource>("AudioSource");
@@ -40,6 +42,10 @@ void RegisterRenderComponents() {
     AssetStore::RegisterLoader(".mesh", [](const std::string& path, const std::filesystem::path& file) {
         return std::shared_ptr<Asset>(Mesh::LoadJson(path, file));
     });
+    for (const char* ext : {".gltf", ".glb"})
+        AssetStore::RegisterLoader(ext, [](const std::string& path, const std::filesystem::path& file) {
+            return std::shared_ptr<Asset>(LoadGltfMesh(path, file));
+        });
     for (const char* ext : {".wav", ".mp3"})
         AssetStore::RegisterLoader(ext, [](const std::string& path, const std::filesystem::path& file) {
             return std::shared_ptr<Asset>(AudioClip::Load(path, file));

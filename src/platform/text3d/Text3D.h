@@ -6,6 +6,7 @@
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/math/Color.h"
+#include "platform/render/RendererRegistry.h"
 #include "platform/tween/TweenTargets.h"
 
 namespace platform {
@@ -27,6 +28,14 @@ public:
     void SetColor(Color c) override { color = c; }
 
     static void Describe(FieldSet<Text3D>& f);
+
+    bool HasFrameCallbacks() const override { return false; }
+    void OnEnable() override { RendererRegistry::Add(RenderKind::Text, this, registrySlot); }
+    void OnDisable() override { RendererRegistry::Remove(RenderKind::Text, registrySlot); }
+    ~Text3D() override { RendererRegistry::Remove(RenderKind::Text, registrySlot); }
+
+private:
+    std::size_t registrySlot = RendererRegistry::npos;
 };
 
 }  // namespace platform

@@ -55,7 +55,7 @@ TEST(ExtensionUtilityTest, UnixTimestampRoundsDown) {
 }
 
 TEST(ExtensionUtilityTest, NowUnixTimeReadsTheGamesClock) {
-    platform::Engine engine({.headless = true, .epochUnixSeconds = 1700000000.75});
+    platform::Engine engine({.fixedClock = true, .epochUnixSeconds = 1700000000.75});
     EXPECT_EQ(CommonUtility::NowUnixTime(), 1700000000.0);
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace platform {
+class GameWindow;
+}
+
+namespace app {
+
+// The game in a window: opens it, runs each frame's window half around the game's frame, writes screenshots
+// (the one asked for on the command line, and the held-space-bar shots into the data directory) and, on the real
+// clock, keeps to 60 frames a second as a phone does.
+class WindowFrontEnd {
+public:
+    static std::unique_ptr<WindowFrontEnd> Open(const std::string& dataDir, std::string& error);
+    ~WindowFrontEnd();
+
+    void BeginFrame();
+    // Finishes the frame; writes it to `screenshotPath` when not empty. False (see Error) when that fails.
+    bool EndFrame(const std::string& screenshotPath);
+    bool QuitRequested() const;
+    const std::string& Error() const { return error; }
+    // Seconds the last frame took from BeginFrame to EndFrame (the game and its drawing, no pacing).
+    double LastFrameSeconds() const { return lastFrameSeconds; }
+    // Whether frames are paced to 60 a second (the real clock); false keeps them as fast as they come.
+    void SetPaced(bool paced) { this->paced = paced; }
+
+private:
+    WindowFrontEnd() = default;
+    std::unique_ptr<platform::GameWindow> window;
+    std::string dataDir;
+    std::string error;
+    long long frameCounter = 0;
+    bool paced = true;
+    double lastFrameSeconds = 0.0;
+    std::chrono::steady_clock::time_point frameStart;
+    std::chrono::steady_clock::time_point nextFrame;
+};
+
+}  // namespace app

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+
+namespace platform {
+
+class GlRenderer;
+
+// The game's window on the desktop: an SDL2 window with an OpenGL 3.3 core context and the GL renderer as the
+// pipeline's backend. Pointer input (mouse button and drag, touch) becomes the UI event system's
+// pointer events with y from the bottom; the screen follows the window's size. Escape or closing the window asks
+// the game to quit.
+class GameWindow {
+public:
+    struct Options {
+        int width = 540;
+        int height = 960;
+    };
+    // Null, with `error` set, when no window can be opened (no display, no OpenGL 3.3).
+    static std::unique_ptr<GameWindow> Open(const Options& options, std::string& error);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // Before the game's frame: window events into the game, the renderer readied for the frame.
+    void BeginFrame();
+    // After the game's frame: the picture finished (a screenshot may be taken now), then shown.
+    void EndFrame();
+    void Present();
+    bool QuitRequested() const { return quitRequested; }
+    // Whether the key (an SDL scancode) is held now.
+    bool KeyHeld(int scancode) const;
+    // Writes the last frame (drawn, not yet shown) as a PNG, `scale` times the window's size. False with `error`.
+    bool SaveScreenshot(const std::string& path, int scale, std::string& error);
+    GlRenderer& Renderer() { return *renderer; }
+
+private:
+    GameWindow() = default;
+    void Resized();
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+    std::unique_ptr<GlRenderer> renderer;
+    bool quitRequested = false;
+    bool mouseDown = false;
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> pixels;
+    std::vector<std::uint8_t> scaled;
+    bool frameDrawn = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,689 @@
+#include "platform/window/gl/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GL.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderPipeline.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RendererRegistry.h"
+#include "platform/render/Texture2D.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kMaxPointLights = 8;
+
+const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+out vec4 vLight;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vColor = aColor;
+    vUv = aUv;
+    vLight = uLightViewProjection * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kLitFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+in vec4 vLight;
+uniform vec4 uBaseColor;
+uniform sampler2D uTexture;
+uniform vec4 uTextureST;
+uniform float uWorldUv;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform int uPointCount;
+uniform vec4 uPointPosition[8];
+uniform vec3 uPointColor[8];
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform vec2 uFog;
+uniform sampler2DShadow uShadowMap;
+uniform int uShadows;
+uniform vec3 uEmission;
+out vec4 fragColor;
+float Shadow(vec3 n) {
+    if (uShadows == 0) return 1.0;
+    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+    if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
+    float bias = 0.0015 + 0.004 * (1.0 - max(dot(n, -uSunDirection), 0.0));
+    return texture(uShadowMap, vec3(p.xy, p.z - bias));
+}
+void main() {
+    vec2 uv = uWorldUv > 0.0 ? vec2(vWorld.x, vWorld.z) / uWorldUv : vUv;
+    vec4 albedo = uBaseColor * vColor * texture(uTexture, uv * uTextureST.xy + uTextureST.zw);
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    float sun = max(dot(n, -uSunDirection), 0.0) * Shadow(n);
+    vec3 light = uAmbient + uSunColor * sun;
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 d = uPointPosition[i].xyz - vWorld;
+        float range = uPointPosition[i].w;
+        float k = clamp(1.0 - length(d) / range, 0.0, 1.0);
+        light += uPointColor[i] * k * k * max(dot(n, normalize(d)), 0.0);
+    }
+    vec3 color = albedo.rgb * light + uEmission;
+    float distance = length(vWorld - uCameraPosition);
+    float fog = uFog.y > uFog.x ? clamp((distance - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0) : 0.0;
+    fragColor = vec4(mix(color, uFogColor, fog), albedo.a);
+}
+)";
+
+const char* kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0); }
+)";
+
+const char* kShadowFragment = R"(#version 330 core
+void main() {}
+)";
+
+// Particles: one quad per particle, corners expanded in view space so they always face the camera.
+const char* kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec3 aCenter;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aSize;
+uniform mat4 uView;
+uniform mat4 uProjection;
+out vec4 vColor;
+out vec2 vCorner;
+void main() {
+    vec4 center = uView * vec4(aCenter, 1.0);
+    vColor = aColor;
+    vCorner = aCorner;
+    gl_Position = uProjection * (center + vec4(aCorner * aSize, 0.0, 0.0));
+}
+)";
+
+const char* kParticleFragment = R"(#version 330 core
+in vec4 vColor;
+in vec2 vCorner;
+out vec4 fragColor;
+void main() {
+    float r = 1.0 - clamp(length(vCorner) * 2.0, 0.0, 1.0);
+    fragColor = vec4(vColor.rgb, vColor.a * r);
+}
+)";
+
+unsigned Compile(GLenum type, const char* source) {
+    const GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048];
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        throw std::runtime_error(std::string("shader does not compile: ") + log);
+    }
+    return shader;
+}
+
+unsigned Link(const char* vertex, const char* fragment) {
+    const GLuint program = glCreateProgram();
+    const GLuint vs = Compile(GL_VERTEX_SHADER, vertex), fs = Compile(GL_FRAGMENT_SHADER, fragment);
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048];
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        throw std::runtime_error(std::string("shader program does not link: ") + log);
+    }
+    return program;
+}
+
+// Matrix4x4 is m[row][col]; GL reads columns, so every upload transposes.
+void SetMatrix(unsigned program, const char* name, const Matrix4x4& m) {
+    glUniformMatrix4fv(glGetUniformLocation(program, name), 1, GL_TRUE, &m.m[0][0]);
+}
+
+// Transpose of the inverse of the upper 3×3 (normals under non-uniform scale), row-major for upload.
+void NormalMatrix(const Matrix4x4& model, float out[9]) {
+    const Matrix4x4 inverse = model.Inverse();
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            out[r * 3 + c] = inverse.m[c][r];
+}
+
+bool InMask(int mask, int layer) {
+    return layer >= 0 && layer < 32 && ((static_cast<unsigned>(mask) >> layer) & 1u) != 0;
+}
+
+const std::string kBaseColor = "_BaseColor";
+const std::string kColor = "_Color";
+const std::string kBaseMap = "_BaseMap";
+const std::string kMainTex = "_MainTex";
+const std::string kWorldUv = "_WorldUV";
+const std::string kEmission = "_EmissionColor";
+
+Color MaterialColor(const Material& m) {
+    if (m.HasProperty(kBaseColor)) return m.GetColor(kBaseColor);
+    if (m.HasProperty(kColor)) return m.GetColor(kColor);
+    return Color::white();
+}
+
+std::shared_ptr<Texture2D> MaterialTexture(const Material& m) {
+    std::shared_ptr<Texture> t = m.GetTexture(kBaseMap);
+    if (!t) t = m.GetTexture(kMainTex);
+    return std::dynamic_pointer_cast<Texture2D>(t);
+}
+
+// Unity-style linear particles: a spread from the emitter by pseudo-random direction per particle slot.
+Vector3 Scatter(std::size_t i) {
+    auto hash = [](std::uint32_t x) {
+        x ^= x >> 16;
+        x *= 0x7feb352du;
+        x ^= x >> 15;
+        x *= 0x846ca68bu;
+        x ^= x >> 16;
+        return static_cast<float>(x & 0xffffu) / 65535.0f;
+    };
+    const auto s = static_cast<std::uint32_t>(i * 3u + 1u);
+    const float a = hash(s) * 6.2831853f, z = hash(s + 1u) * 0.8f + 0.2f, r = std::sqrt(1.0f - z * z);
+    return {r * std::cos(a), z, r * std::sin(a)};
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer() {
+    litProgram = Link(kLitVertex, kLitFragment);
+    shadowProgram = Link(kShadowVertex, kShadowFragment);
+    particleProgram = Link(kParticleVertex, kParticleFragment);
+    const unsigned char white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &whiteTexture);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenVertexArrays(1, &particleVao);
+    glGenBuffers(1, &particleVbo);
+    glBindVertexArray(particleVao);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
+    const GLsizei stride = 10 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(9 * sizeof(float)));
+    glBindVertexArray(0);
+    vertexScratch.reserve(1 << 16);
+    indexScratch.reserve(1 << 16);
+    particleScratch.reserve(1 << 14);
+}
+
+GlRenderer::~GlRenderer() {
+    for (auto& [key, m] : meshes) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ebo);
+    }
+    for (auto& [key, t] : textures)
+        glDeleteTextures(1, &t.id);
+    glDeleteTextures(1, &whiteTexture);
+    glDeleteVertexArrays(1, &particleVao);
+    glDeleteBuffers(1, &particleVbo);
+    if (target.fbo) {
+        glDeleteFramebuffers(1, &target.fbo);
+        glDeleteTextures(1, &target.color);
+        glDeleteRenderbuffers(1, &target.depth);
+    }
+    if (shadowFbo) {
+        glDeleteFramebuffers(1, &shadowFbo);
+        glDeleteTextures(1, &shadowDepth);
+    }
+    glDeleteProgram(litProgram);
+    glDeleteProgram(shadowProgram);
+    glDeleteProgram(particleProgram);
+}
+
+void GlRenderer::EnsureTarget(int width, int height, bool hdr) {
+    if (target.fbo && target.width == width && target.height == height && target.hdr == hdr) return;
+    if (!target.fbo) {
+        glGenFramebuffers(1, &target.fbo);
+        glGenTextures(1, &target.color);
+        glGenRenderbuffers(1, &target.depth);
+    }
+    target.width = width;
+    target.height = height;
+    target.hdr = hdr;
+    glBindTexture(GL_TEXTURE_2D, target.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, hdr ? GL_RGBA16F : GL_RGBA8, width, height, 0, GL_RGBA,
+                 hdr ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+}
+
+void GlRenderer::EnsureShadowMap(int size) {
+    if (shadowFbo && shadowSize == size) return;
+    if (!shadowFbo) {
+        glGenFramebuffers(1, &shadowFbo);
+        glGenTextures(1, &shadowDepth);
+    }
+    shadowSize = size;
+    glBindTexture(GL_TEXTURE_2D, shadowDepth);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowDepth, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+}
+
+void GlRenderer::BeginFrame(int width, int height) {
+    ++frame;
+    drawCalls = 0;
+    windowWidth = std::max(1, width);
+    windowHeight = std::max(1, height);
+    const float scale = std::clamp(RenderPipeline::RenderScale(), 0.25f, 1.0f);
+    EnsureTarget(std::max(1, static_cast<int>(std::lround(windowWidth * scale))),
+                 std::max(1, static_cast<int>(std::lround(windowHeight * scale))), RenderPipeline::SupportsHDR());
+    glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+    glViewport(0, 0, target.width, target.height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Meshes and textures whose owners are gone give their GPU memory back now and then, not every frame.
+    if (frame % 300 == 0) {
+        for (auto it = meshes.begin(); it != meshes.end();) {
+            if (it->second.owner.expired()) {
+                glDeleteVertexArrays(1, &it->second.vao);
+                glDeleteBuffers(1, &it->second.vbo);
+                glDeleteBuffers(1, &it->second.ebo);
+                it = meshes.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto it = textures.begin(); it != textures.end();) {
+            if (it->second.owner.expired()) {
+                glDeleteTextures(1, &it->second.id);
+                it = textures.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
+void GlRenderer::EndFrame() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, windowWidth, windowHeight);
+    glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::ReadBackBuffer(std::vector<std::uint8_t>& rgba, int& width, int& height) const {
+    width = windowWidth;
+    height = windowHeight;
+    rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    for (std::size_t i = 3; i < rgba.size(); i += 4)
+        rgba[i] = 255;  // the picture is opaque whatever the window's alpha holds
+    // GL reads rows from the bottom.
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(rgba.begin() + static_cast<std::ptrdiff_t>(y * row),
+                         rgba.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
+                         rgba.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * row));
+}
+
+const GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<Mesh>& mesh) {
+    GpuMesh& gpu = meshes[mesh.get()];
+    const bool stale = gpu.owner.expired() || gpu.owner.lock().get() != mesh.get();
+    if (gpu.vao && !stale && gpu.version == mesh->Version()) return &gpu;
+    if (!gpu.vao) {
+        glGenVertexArrays(1, &gpu.vao);
+        glGenBuffers(1, &gpu.vbo);
+        glGenBuffers(1, &gpu.ebo);
+    }
+    gpu.owner = mesh;
+    gpu.version = mesh->Version();
+    const std::size_t n = mesh->vertices.size();
+    vertexScratch.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vector3 p = mesh->vertices[i];
+        const Vector3 nn = i < mesh->normals.size() ? mesh->normals[i] : Vector3(0, 1, 0);
+        const Color c = i < mesh->colors.size() ? mesh->colors[i] : Color::white();
+        const Vector2 uv = i < mesh->uv.size() ? mesh->uv[i] : Vector2();
+        for (float v : {p.x, p.y, p.z, nn.x, nn.y, nn.z, c.r, c.g, c.b, c.a, uv.x, uv.y})
+            vertexScratch.push_back(v);
+    }
+    indexScratch.clear();
+    for (int t : mesh->triangles)
+        indexScratch.push_back(static_cast<unsigned>(t));
+    gpu.indexCount = static_cast<int>(indexScratch.size());
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexScratch.size() * sizeof(float)), vertexScratch.data(),
+                 mesh->IsDynamic() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexScratch.size() * sizeof(unsigned)),
+                 indexScratch.data(), GL_STATIC_DRAW);
+    const GLsizei stride = 12 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(10 * sizeof(float)));
+    glBindVertexArray(0);
+    return &gpu;
+}
+
+unsigned GlRenderer::TextureOf(const std::shared_ptr<Texture2D>& texture) {
+    if (!texture) return whiteTexture;
+    GpuTexture& gpu = textures[texture.get()];
+    if (gpu.id && gpu.owner.lock().get() == texture.get()) return gpu.id;
+    const std::vector<std::uint8_t>& pixels = texture->Pixels();
+    if (!gpu.id) glGenTextures(1, &gpu.id);
+    gpu.owner = texture;
+    glBindTexture(GL_TEXTURE_2D, gpu.id);
+    if (pixels.empty()) {
+        const unsigned char white[4] = {255, 255, 255, 255};
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width, texture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    const bool point = texture->filterMode == FilterMode::Point;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, point ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
+    const GLint wrap = texture->wrapMode == TextureWrapMode::Clamp    ? GL_CLAMP_TO_EDGE
+                       : texture->wrapMode == TextureWrapMode::Mirror ? GL_MIRRORED_REPEAT
+                                                                      : GL_REPEAT;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    return gpu.id;
+}
+
+Color GlRenderer::SkyColor(const Camera& camera) const {
+    if (camera.clearFlags == CameraClearFlags::Skybox && RenderSettings::skybox)
+        return MaterialColor(*RenderSettings::skybox);
+    return camera.backgroundColor;
+}
+
+void GlRenderer::RenderShadows(Camera& camera) {
+    shadowsThisCamera = false;
+    const float distance = RenderPipeline::ShadowDistance();
+    if (distance <= 0.0f || !camera.renderShadows) return;
+    const Light* sun = nullptr;
+    for (const Light* l : Light::EnabledLights())
+        if (l->type == LightType::Directional && l->shadows != LightShadows::None && l->IsActiveAndEnabled()) {
+            sun = l;
+            break;
+        }
+    if (!sun) return;
+    // An orthographic box around the part of the view within the shadow distance, seen from the sun.
+    const Transform* eye = camera.transform();
+    const Vector3 forward = eye->Rotation() * Vector3(0, 0, 1);
+    const Vector3 centre = eye->Position() + forward * (distance * 0.5f);
+    const Vector3 toward = sun->transform()->Rotation() * Vector3(0, 0, 1);
+    const float radius = distance * 0.6f;
+    const Vector3 position = centre - toward * (radius * 3.0f);
+    const Matrix4x4 view =
+        Matrix4x4::Scale({1, 1, -1}) * Matrix4x4::TRS(position, sun->transform()->Rotation(), Vector3::one()).Inverse();
+    lightViewProjection = Matrix4x4::Ortho(-radius, radius, -radius, radius, 0.1f, radius * 6.0f) * view;
+    EnsureShadowMap(1024);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+    glViewport(0, 0, shadowSize, shadowSize);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glUseProgram(shadowProgram);
+    DrawMeshes(camera, lightViewProjection, true);
+    shadowsThisCamera = true;
+}
+
+void GlRenderer::DrawCamera(Camera& camera) {
+    if (camera.targetTexture) return;  // render textures (reflections) are not drawn yet
+    RenderShadows(camera);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+    const Rect r = camera.rect;
+    const int x = static_cast<int>(std::lround(r.x * target.width)),
+              y = static_cast<int>(std::lround(r.y * target.height));
+    const int w = std::max(1, static_cast<int>(std::lround(r.width * target.width)));
+    const int h = std::max(1, static_cast<int>(std::lround(r.height * target.height)));
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    const Color sky = SkyColor(camera);
+    const bool base = camera.renderType == CameraRenderType::Base;
+    if (base && (camera.clearFlags == CameraClearFlags::Skybox || camera.clearFlags == CameraClearFlags::SolidColor)) {
+        glClearColor(sky.r, sky.g, sky.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (camera.clearFlags != CameraClearFlags::Nothing) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    if (camera.cullingMask == 0) return;
+
+    const Matrix4x4 view = camera.worldToCameraMatrix();
+    const Matrix4x4 projection = camera.projectionMatrix();
+    const Matrix4x4 viewProjection = projection * view;
+
+    glUseProgram(litProgram);
+    SetMatrix(litProgram, "uViewProjection", viewProjection);
+    SetMatrix(litProgram, "uLightViewProjection", lightViewProjection);
+    glUniform1i(glGetUniformLocation(litProgram, "uTexture"), 0);
+    glUniform1i(glGetUniformLocation(litProgram, "uShadowMap"), 1);
+    glUniform1i(glGetUniformLocation(litProgram, "uShadows"), shadowsThisCamera ? 1 : 0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowsThisCamera ? shadowDepth : 0);
+    glActiveTexture(GL_TEXTURE0);
+    const Vector3 eye = camera.transform()->Position();
+    glUniform3f(glGetUniformLocation(litProgram, "uCameraPosition"), eye.x, eye.y, eye.z);
+    const Color fog = sky;
+    glUniform3f(glGetUniformLocation(litProgram, "uFogColor"), fog.r, fog.g, fog.b);
+    if (RenderSettings::fog)
+        glUniform2f(glGetUniformLocation(litProgram, "uFog"), RenderSettings::fogStartDistance,
+                    std::min(RenderSettings::fogEndDistance, camera.farClipPlane));
+    else
+        glUniform2f(glGetUniformLocation(litProgram, "uFog"), 0.0f, 0.0f);
+    const Color ambient = RenderSettings::ambientLight;
+    glUniform3f(glGetUniformLocation(litProgram, "uAmbient"), ambient.r, ambient.g, ambient.b);
+    // The first directional light is the sun (or moon); point lights add up to a handful.
+    Vector3 sunDirection(0.3f, -1.0f, 0.4f);
+    Color sunColor(0, 0, 0, 1);
+    bool haveSun = false;
+    int points = 0;
+    float pointPositions[kMaxPointLights * 4];
+    float pointColors[kMaxPointLights * 3];
+    for (const Light* l : Light::EnabledLights()) {
+        if (!l->IsActiveAndEnabled()) continue;
+        if (l->type == LightType::Directional && !haveSun) {
+            haveSun = true;
+            sunDirection = l->transform()->Rotation() * Vector3(0, 0, 1);
+            sunColor = l->color * l->intensity;
+        } else if ((l->type == LightType::Point || l->type == LightType::Spot) && points < kMaxPointLights) {
+            const Vector3 p = l->transform()->Position();
+            pointPositions[points * 4 + 0] = p.x;
+            pointPositions[points * 4 + 1] = p.y;
+            pointPositions[points * 4 + 2] = p.z;
+            pointPositions[points * 4 + 3] = std::max(l->range, 0.01f);
+            pointColors[points * 3 + 0] = l->color.r * l->intensity;
+            pointColors[points * 3 + 1] = l->color.g * l->intensity;
+            pointColors[points * 3 + 2] = l->color.b * l->intensity;
+            ++points;
+        }
+    }
+    const Vector3 d = sunDirection.Normalized();
+    glUniform3f(glGetUniformLocation(litProgram, "uSunDirection"), d.x, d.y, d.z);
+    glUniform3f(glGetUniformLocation(litProgram, "uSunColor"), sunColor.r, sunColor.g, sunColor.b);
+    glUniform1i(glGetUniformLocation(litProgram, "uPointCount"), points);
+    if (points > 0) {
+        glUniform4fv(glGetUniformLocation(litProgram, "uPointPosition"), points, pointPositions);
+        glUniform3fv(glGetUniformLocation(litProgram, "uPointColor"), points, pointColors);
+    }
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // Two-sided: low-poly content is not always closed, and the shader lights back faces from their own side.
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    DrawMeshes(camera, viewProjection, false);
+    DrawParticles(camera, view, projection);
+}
+
+void GlRenderer::DrawMeshes(Camera& camera, const Matrix4x4& viewProjection, bool shadowPass) {
+    const unsigned program = shadowPass ? shadowProgram : litProgram;
+    const GLint modelLocation = glGetUniformLocation(program, "uModel");
+    if (shadowPass) SetMatrix(program, "uViewProjection", viewProjection);
+    const GLint normalLocation = glGetUniformLocation(program, "uNormalMatrix");
+    const GLint colorLocation = glGetUniformLocation(program, "uBaseColor");
+    const GLint stLocation = glGetUniformLocation(program, "uTextureST");
+    const GLint worldUvLocation = glGetUniformLocation(program, "uWorldUv");
+    const GLint emissionLocation = glGetUniformLocation(program, "uEmission");
+    for (Behaviour* b : RendererRegistry::Enabled(RenderKind::Mesh)) {
+        auto* renderer = static_cast<MeshRenderer*>(b);
+        GameObject* go = renderer->gameObject();
+        if (!go || !go->ActiveInHierarchy() || !renderer->Enabled()) continue;
+        if (!InMask(camera.cullingMask, go->Layer())) continue;
+        if (shadowPass && renderer->shadowCastingMode == ShadowCastingMode::Off) continue;
+        const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
+        if (!filter || !filter->sharedMesh || filter->sharedMesh->triangles.empty()) continue;
+        const GpuMesh* gpu = Upload(filter->sharedMesh);
+        const Matrix4x4 model = LocalToWorldMatrix(*renderer->transform());
+        glUniformMatrix4fv(modelLocation, 1, GL_TRUE, &model.m[0][0]);
+        if (!shadowPass) {
+            float normal[9];
+            NormalMatrix(model, normal);
+            glUniformMatrix3fv(normalLocation, 1, GL_TRUE, normal);
+            const std::shared_ptr<Material>& material = renderer->sharedMaterials.empty()
+                                                            ? RenderSettings::skybox  // never drawn: see below
+                                                            : renderer->sharedMaterials[0];
+            Color color = Color::white();
+            unsigned texture = whiteTexture;
+            Vector4 st(1, 1, 0, 0);
+            float worldUv = 0.0f;
+            Color emission(0, 0, 0, 1);
+            if (material && !renderer->sharedMaterials.empty()) {
+                color = MaterialColor(*material);
+                texture = TextureOf(MaterialTexture(*material));
+                if (material->HasProperty(kWorldUv)) worldUv = material->GetFloat(kWorldUv);
+                if (material->HasProperty(kEmission)) emission = material->GetColor(kEmission);
+                const Vector2 offset = material->GetTextureOffset(kBaseMap);
+                st = Vector4(1, 1, offset.x, offset.y);
+            }
+            glUniform4f(colorLocation, color.r, color.g, color.b, color.a);
+            glUniform4f(stLocation, st.x, st.y, st.z, st.w);
+            glUniform1f(worldUvLocation, worldUv);
+            glUniform3f(emissionLocation, emission.r, emission.g, emission.b);
+            glBindTexture(GL_TEXTURE_2D, texture);
+        }
+        glBindVertexArray(gpu->vao);
+        glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++drawCalls;
+    }
+    glBindVertexArray(0);
+}
+
+void GlRenderer::DrawParticles(Camera& camera, const Matrix4x4& view, const Matrix4x4& projection) {
+    particleScratch.clear();
+    for (Behaviour* b : RendererRegistry::Enabled(RenderKind::Particles)) {
+        GameObject* go = b->gameObject();
+        if (!go || !go->ActiveInHierarchy() || !b->Enabled() || !InMask(camera.cullingMask, go->Layer())) continue;
+        const ParticleSystem* system = go->GetComponent<ParticleSystem>();
+        if (!system || system->particleCount() == 0) continue;
+        const Vector3 origin = go->transform()->Position();
+        const Quaternion rotation = go->transform()->Rotation();
+        const ParticleSystem::MainModule& main = system->main;
+        const std::vector<float>& lifeLeft = system->ParticleLifeLeft();
+        for (std::size_t i = 0; i < lifeLeft.size(); ++i) {
+            const float lifetime = std::max(main.startLifetime, 0.01f);
+            const float age = std::clamp(lifetime - lifeLeft[i], 0.0f, lifetime);
+            const Vector3 p = origin + rotation * (Scatter(i) * (main.startSpeed * age));
+            const float fade = 1.0f - age / lifetime;
+            const float size = main.startSize * 0.5f;
+            const Color c = main.startColor;
+            const float corners[6][2] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f},
+                                         {-0.5f, -0.5f}, {0.5f, 0.5f},  {-0.5f, 0.5f}};
+            for (const auto& k : corners)
+                for (float v : {p.x, p.y, p.z, k[0], k[1], c.r, c.g, c.b, c.a * fade, size})
+                    particleScratch.push_back(v);
+        }
+    }
+    if (particleScratch.empty()) return;
+    glUseProgram(particleProgram);
+    SetMatrix(particleProgram, "uView", view);
+    SetMatrix(particleProgram, "uProjection", projection);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(particleVao);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleScratch.size() * sizeof(float)),
+                 particleScratch.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particleScratch.size() / 10));
+    ++drawCalls;
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+}  // namespace platform

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/render/Matrix4x4.h"
+#include "platform/render/RenderPipelineManager.h"
+
+namespace platform {
+
+class Camera;
+class Mesh;
+class Material;
+class Texture2D;
+
+// A forward renderer on OpenGL 3.3 core: walks the registry of enabled renderers for every camera the pipeline
+// renders (never the scene tree), lights them with the sun or moon and the point lights, fogs them towards the
+// sky colour and draws particles as camera-facing quads. The scene renders at the pipeline's render scale into an
+// offscreen target (half-float where HDR is on) that EndFrame scales onto the window. Needs a current GL context.
+class GlRenderer final : public IRenderBackend {
+public:
+    GlRenderer();
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // Starts a frame for a window of `width` × `height` pixels.
+    void BeginFrame(int width, int height);
+    // Puts the frame on the window's back buffer.
+    void EndFrame();
+    // The back buffer as RGBA rows from the top (after EndFrame, before the swap).
+    void ReadBackBuffer(std::vector<std::uint8_t>& rgba, int& width, int& height) const;
+
+    void DrawCamera(Camera& camera) override;
+
+    // Draw calls of the last frame (diagnostics, benchmarks).
+    int DrawCalls() const { return drawCalls; }
+
+private:
+    struct GpuMesh {
+        std::weak_ptr<const Mesh> owner;
+        unsigned version = 0;
+        unsigned vao = 0, vbo = 0, ebo = 0;
+        int indexCount = 0;
+    };
+    struct GpuTexture {
+        std::weak_ptr<Texture2D> owner;
+        unsigned id = 0;
+    };
+    struct Target {
+        unsigned fbo = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+        bool hdr = false;
+    };
+
+    const GpuMesh* Upload(const std::shared_ptr<Mesh>& mesh);
+    unsigned TextureOf(const std::shared_ptr<Texture2D>& texture);
+    void EnsureTarget(int width, int height, bool hdr);
+    void EnsureShadowMap(int size);
+    void DrawMeshes(Camera& camera, const Matrix4x4& viewProjection, bool shadowPass);
+    void DrawParticles(Camera& camera, const Matrix4x4& view, const Matrix4x4& viewProjection);
+    void RenderShadows(Camera& camera);
+    Color SkyColor(const Camera& camera) const;
+
+    unsigned litProgram = 0, shadowProgram = 0, particleProgram = 0;
+    unsigned whiteTexture = 0;
+    unsigned particleVao = 0, particleVbo = 0;
+    Target target;
+    unsigned shadowFbo = 0, shadowDepth = 0;
+    int shadowSize = 0;
+    bool shadowsThisCamera = false;
+    Matrix4x4 lightViewProjection = Matrix4x4::identity();
+    int windowWidth = 0, windowHeight = 0;
+    int drawCalls = 0;
+    std::unordered_map<const Mesh*, GpuMesh> meshes;
+    std::unordered_map<const Texture2D*, GpuTexture> textures;
+    std::vector<float> vertexScratch;
+    std::vector<unsigned> indexScratch;
+    std::vector<float> particleScratch;
+    std::uint64_t frame = 0;
+};
+
+}  // namespace platform
