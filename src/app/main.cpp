@@ -1,6 +1,8 @@
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
@@ -9,12 +11,15 @@
 #include <iostream>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "app/autoplay/AutoplayFinger.h"
 #include "app/autoplay/RaceLog.h"
 #include "app/window/WindowFrontEnd.h"
 #include "game/data/GameDataSystem.h"
+#include "game/race/inrace/InRaceBaseSystem.h"
 #include "game/race/start/RaceStartHandleSystem.h"
+#include "game/services/quality/QualitySystem.h"
 #include "game/startup/BuildPaths.h"
 #include "game/startup/GameHost.h"
 #include "platform/engine/DataDirectoryLock.h"
@@ -101,6 +106,22 @@ bool QuitSignalReceived() {
     return true;
 }
 
+// One race's frame times in a window, with the quality level the race ended at; empties `seconds`.
+std::string FrameStatsLine(std::vector<double>& seconds) {
+    std::sort(seconds.begin(), seconds.end());
+    auto at = [&](double q) {
+        if (seconds.empty()) return 0.0;
+        const auto i = static_cast<std::size_t>(q * static_cast<double>(seconds.size() - 1) + 0.5);
+        return seconds[std::min(i, seconds.size() - 1)] * 1000.0;
+    };
+    const game::QualitySystem* quality = game::QualitySystem::Get();
+    char line[160];
+    std::snprintf(line, sizeof line, "frames count=%zu median_ms=%.2f p99_ms=%.2f quality=%d", seconds.size(), at(0.5),
+                  at(0.99), quality ? quality->CurrentQualityLevel() : -1);
+    seconds.clear();
+    return line;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,6 +139,9 @@ int main(int argc, char** argv) {
     auto* windowOption = app.add_flag("--window", forceWindow, "Open a window even where no display is announced");
     app.add_flag("--fixed-clock", fixedClock, "In a window, keep the fixed 1/60 s clock (same frames every run)");
     app.add_option("--screenshot", screenshot, "Write the last frame as a PNG to PATH (with --frames N)");
+    bool frameStats = false;
+    app.add_flag("--frame-stats", frameStats,
+                 "In a window, print each race's frame times (median, 99th percentile) and the quality level");
     long long levels = 0;
     auto* framesOption =
         app.add_option("--frames", frames, "Stop after N frames (0: no limit)")->check(WholeNumberIn(0, kMaxFrames));
@@ -205,31 +229,45 @@ int main(int argc, char** argv) {
         app::AutoplayFinger finger;
         app::RaceLog raceLog;
         bool levelWaiting = false;
+        std::vector<double> raceFrameSeconds;
+        raceFrameSeconds.reserve(60 * 600);
         for (long long i = 0; frames == 0 || i < frames; ++i) {
             if (window) window->BeginFrame();
             host.RunFrame();
+            bool stop = !fatal.empty() || QuitSignalReceived();
+            if (!stop) {
+                // A level is ready when its start handler waits for the first touch.
+                const bool waiting = game::RaceStartHandleSystem::Get() != nullptr;
+                if (waiting && !levelWaiting)
+                    std::cout << "level " << game::GameDataSystem::Get()->Level() << " loaded" << std::endl;
+                levelWaiting = waiting;
+                if (window && frameStats && game::InRaceBaseSystem::Get())
+                    raceFrameSeconds.push_back(window->LastFrameSeconds());
+                if (autoplay) {
+                    if (auto race = raceLog.Update()) {
+                        std::cout << race->Line() << std::endl;
+                        if (window && frameStats) std::cout << FrameStatsLine(raceFrameSeconds) << std::endl;
+                    }
+                    if (static_cast<long long>(raceLog.Races().size()) >= levels) {
+                        stop = true;
+                    } else if (raceLog.Stalled()) {
+                        fatal = raceLog.StallReason();
+                        stop = true;
+                    } else {
+                        finger.Update();
+                    }
+                }
+            }
             if (window) {
-                const bool last = frames != 0 && i + 1 == frames;
+                // The screenshot asked for is of the run's last frame, whatever ends it.
+                const bool last = stop || (frames != 0 && i + 1 == frames);
                 if (!window->EndFrame(last ? screenshot : std::string())) {
-                    fatal = window->Error();
+                    if (fatal.empty()) fatal = window->Error();
                     break;
                 }
-                if (window->QuitRequested()) break;
+                if (window->QuitRequested()) stop = true;
             }
-            if (!fatal.empty() || QuitSignalReceived()) break;
-            // A level is ready when its start handler waits for the first touch.
-            const bool waiting = game::RaceStartHandleSystem::Get() != nullptr;
-            if (waiting && !levelWaiting)
-                std::cout << "level " << game::GameDataSystem::Get()->Level() << " loaded" << std::endl;
-            levelWaiting = waiting;
-            if (!autoplay) continue;
-            if (auto race = raceLog.Update()) std::cout << race->Line() << std::endl;
-            if (static_cast<long long>(raceLog.Races().size()) >= levels) break;
-            if (raceLog.Stalled()) {
-                fatal = raceLog.StallReason();
-                break;
-            }
-            finger.Update();
+            if (stop) break;
         }
         if (autoplay && fatal.empty()) std::cout << raceLog.SummaryLine() << std::endl;
         if (fatal.empty()) host.Quit();

@@ -33,7 +33,6 @@ void WindowFrontEnd::BeginFrame() {
 
 bool WindowFrontEnd::EndFrame(const std::string& screenshotPath) {
     window->EndFrame();
-    lastFrameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
     ++frameCounter;
     if (window->KeyHeld(SDL_SCANCODE_SPACE)) {
         const auto path = std::filesystem::path(dataDir) / ("Screenshot" + std::to_string(frameCounter) + ".png");
@@ -42,6 +41,7 @@ bool WindowFrontEnd::EndFrame(const std::string& screenshotPath) {
     }
     if (!screenshotPath.empty() && !window->SaveScreenshot(screenshotPath, 1, error)) return false;
     window->Present();
+    lastFrameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
     if (paced) {
         nextFrame += kFrame;
         const auto now = std::chrono::steady_clock::now();

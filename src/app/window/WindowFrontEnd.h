@@ -23,7 +23,7 @@ public:
     bool EndFrame(const std::string& screenshotPath);
     bool QuitRequested() const;
     const std::string& Error() const { return error; }
-    // Seconds the last frame took from BeginFrame to EndFrame (the game and its drawing, no pacing).
+    // Seconds the last frame took: the game, its drawing and the swap, not the wait for the next frame.
     double LastFrameSeconds() const { return lastFrameSeconds; }
     // Whether frames are paced to 60 a second (the real clock); false keeps them as fast as they come.
     void SetPaced(bool paced) { this->paced = paced; }

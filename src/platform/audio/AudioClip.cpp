@@ -117,9 +117,12 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& storePath, const s
         if (!j.is_object() || !j.contains("length") || !j["length"].is_number() || j["length"].get<double>() < 0)
             throw AssetError(storePath + ": sidecar needs a \"length\" in seconds");
         auto clip = std::make_shared<AudioClip>("", j["length"].get<float>());
+        clip->sourceFile = file;
         return clip;
     }
-    return file.extension() == ".wav" ? FromWav(bytes, storePath) : FromMp3(bytes, storePath);
+    auto clip = file.extension() == ".wav" ? FromWav(bytes, storePath) : FromMp3(bytes, storePath);
+    clip->sourceFile = file;
+    return clip;
 }
 
 }  // namespace platform

@@ -31,7 +31,11 @@ public:
     static std::shared_ptr<AudioClip> FromMp3(std::span<const std::uint8_t> bytes, const std::string& storePath);
     static std::shared_ptr<AudioClip> Load(const std::string& storePath, const std::filesystem::path& file);
 
+    // The file it was read from (empty for clips made in code): a sound device decodes the samples from there.
+    const std::filesystem::path& SourceFile() const { return sourceFile; }
+
 private:
+    std::filesystem::path sourceFile;
     float length = 0.0f;
     int frequency = 44100;
     int channels = 1;

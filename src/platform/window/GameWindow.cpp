@@ -6,10 +6,12 @@
 
 #include <algorithm>
 
+#include "platform/engine/Debug.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/render/RenderPipelineManager.h"
 #include "platform/ui/events/EventSystem.h"
+#include "platform/window/WindowAudio.h"
 #include "platform/window/gl/GlRenderer.h"
 
 namespace platform {
@@ -58,11 +60,17 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options, std::string
     }
     w->Resized();
     RenderPipelineManager::SetBackend(w->renderer.get());
+    if (options.sound) {
+        std::string soundError;
+        w->audio = WindowAudio::Open(soundError);
+        if (!w->audio) Debug::LogWarning(soundError + "; the game plays silently");
+    }
     return w;
 }
 
 GameWindow::~GameWindow() {
     if (RenderPipelineManager::Backend() == renderer.get()) RenderPipelineManager::SetBackend(nullptr);
+    audio.reset();
     renderer.reset();
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
@@ -137,6 +145,7 @@ void GameWindow::BeginFrame() {
 void GameWindow::EndFrame() {
     renderer->EndFrame();
     frameDrawn = true;
+    if (audio) audio->Update();
 }
 
 void GameWindow::Present() {

@@ -10,9 +10,10 @@ struct SDL_Window;
 namespace platform {
 
 class GlRenderer;
+class WindowAudio;
 
-// The game's window on the desktop: an SDL2 window with an OpenGL 3.3 core context and the GL renderer as the
-// pipeline's backend. Pointer input (mouse button and drag, touch) becomes the UI event system's
+// The game's window on the desktop: an SDL2 window with an OpenGL 3.3 core context, the GL renderer as the
+// pipeline's backend, and the speakers. Pointer input (mouse button and drag, touch) becomes the UI event system's
 // pointer events with y from the bottom; the screen follows the window's size. Escape or closing the window asks
 // the game to quit.
 class GameWindow {
@@ -20,6 +21,7 @@ public:
     struct Options {
         int width = 540;
         int height = 960;
+        bool sound = true;
     };
     // Null, with `error` set, when no window can be opened (no display, no OpenGL 3.3).
     static std::unique_ptr<GameWindow> Open(const Options& options, std::string& error);
@@ -45,6 +47,7 @@ private:
     SDL_Window* window = nullptr;
     void* context = nullptr;
     std::unique_ptr<GlRenderer> renderer;
+    std::unique_ptr<WindowAudio> audio;
     bool quitRequested = false;
     bool mouseDown = false;
     int width = 0, height = 0;

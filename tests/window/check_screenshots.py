@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""Checks the windowed run's screenshots: none is blank, the player's car covers 2-25 % of each race frame with
+its middle in the lower middle of the picture, and two map sets give two different skies.
+
+    check_screenshots.py DIR
+
+DIR holds start.png, level1-mid.png, level1-result.png and level6-mid.png (tests/window/run writes them)."""
+import pathlib
+import struct
+import sys
+import zlib
+
+
+def read_png(path):
+    """RGB(A) 8-bit PNGs as written by the game: (width, height, channels, rows of bytes)."""
+    data = path.read_bytes()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError(f"{path}: not a PNG")
+    pos, idat, width = 8, b"", 0
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
+            if depth != 8 or colour not in (2, 6):
+                raise ValueError(f"{path}: only 8-bit RGB or RGBA")
+            channels = 3 if colour == 2 else 4
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, prev, at = [], bytearray(stride), 0
+    for _ in range(height):
+        kind = raw[at]
+        line = bytearray(raw[at + 1:at + 1 + stride])
+        at += 1 + stride
+        for i in range(stride):
+            a = line[i - channels] if i >= channels else 0
+            b = prev[i]
+            c = prev[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(bytes(line))
+        prev = line
+    return width, height, channels, rows
+
+
+def pixels(image):
+    width, height, channels, rows = image
+    for y, row in enumerate(rows):
+        for x in range(width):
+            yield x, y, row[x * channels], row[x * channels + 1], row[x * channels + 2]
+
+
+def not_blank(name, image):
+    values = [(r, g, b) for _, _, r, g, b in pixels(image)]
+    lum = [0.3 * r + 0.59 * g + 0.11 * b for r, g, b in values]
+    mean = sum(lum) / len(lum)
+    spread = (sum((v - mean) ** 2 for v in lum) / len(lum)) ** 0.5
+    colours = len(set(values))
+    ok = spread > 8 and colours > 64
+    print(f"{name}: luminance spread {spread:.1f}, {colours} colours: {'drawn' if ok else 'BLANK'}")
+    return ok
+
+
+def player_car(name, image):
+    """The player's car (Car_01, red): strongly red pixels, their share of the frame and their middle."""
+    width, height = image[0], image[1]
+    hits = [(x, y) for x, y, r, g, b in pixels(image) if r > 60 and r > 3 * g and r > 3 * b]
+    share = len(hits) / (width * height)
+    if not hits:
+        print(f"{name}: no car pixels")
+        return False
+    cx = sum(x for x, _ in hits) / len(hits) / width
+    cy = sum(y for _, y in hits) / len(hits) / height
+    ok = 0.02 <= share <= 0.25 and 0.25 <= cx <= 0.75 and 0.45 <= cy <= 1.0
+    print(f"{name}: player's car covers {share * 100:.1f} %, middle at x {cx:.2f}, y {cy:.2f} from the top: "
+          f"{'ok' if ok else 'WRONG'}")
+    return ok
+
+
+def sky(image):
+    width, _, channels, rows = image
+    samples = [tuple(rows[y][x * channels:x * channels + 3]) for y in range(0, 8) for x in range(0, width, 8)]
+    samples.sort()
+    return samples[len(samples) // 2]
+
+
+def main(folder):
+    folder = pathlib.Path(folder)
+    shots = {n: read_png(folder / (n + ".png")) for n in ("start", "level1-mid", "level1-result", "level6-mid")}
+    ok = all([not_blank(n, img) for n, img in shots.items()])
+    ok = all([player_car(n, shots[n]) for n in ("start", "level1-mid", "level6-mid")]) and ok
+    sky1, sky6 = sky(shots["level1-mid"]), sky(shots["level6-mid"])
+    distance = sum((a - b) ** 2 for a, b in zip(sky1, sky6)) ** 0.5
+    different = distance > 30
+    print(f"sky level 1 {sky1}, level 6 {sky6}: {'different' if different else 'THE SAME'}")
+    return 0 if ok and different else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))
