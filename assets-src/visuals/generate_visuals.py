@@ -310,7 +310,7 @@ def dress_scene(path, night):
     objects.append({"name": "RenderSettings", "components": [{"type": "SceneRenderSettings", "fields": {
         "skybox": ASSET + "Material/Environment/" + ("SkyNight.mat" if night else "Sky.mat"),
         "fog": True, "fogStartDistance": 60 if not night else 30, "fogEndDistance": 420 if not night else 260,
-        "ambientLight": [0.58, 0.58, 0.62, 1] if not night else [0.2, 0.22, 0.3, 1]}}]})
+        "ambientLight": [0.45, 0.46, 0.5, 1] if not night else [0.2, 0.22, 0.3, 1]}}]})
     doc["objects"] = objects
     write_json(path, doc)
 

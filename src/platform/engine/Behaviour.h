@@ -58,7 +58,7 @@ private:
     bool enabled = true;
     bool awoken = false;
     bool started = false;
-    bool listed = false;  // in the world's per-frame lists
+    bool listed = false;  // enabled in the world (and in its per-frame lists when it has frame callbacks)
     std::uint64_t enableSerial = 0;
 };
 

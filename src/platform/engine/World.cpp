@@ -64,8 +64,9 @@ void World::ScheduleDestroy(Object* object) {
 }
 
 void World::List(Behaviour* b) {
-    if (b->listed || !b->HasFrameCallbacks()) return;
+    if (b->listed) return;
     b->listed = true;
+    if (!b->HasFrameCallbacks()) return;  // enabled, but nothing to call each frame
     b->enableSerial = ++enableSerial;
     buckets[b->ExecutionOrder()].items.push_back(b);
     if (!b->started) pendingStart.push_back(b);
@@ -74,6 +75,7 @@ void World::List(Behaviour* b) {
 void World::Unlist(Behaviour* b) {
     if (!b->listed) return;
     b->listed = false;
+    if (!b->HasFrameCallbacks()) return;
     auto& bucket = buckets[b->ExecutionOrder()];
     auto it = std::find(bucket.items.begin(), bucket.items.end(), b);
     if (it != bucket.items.end()) {

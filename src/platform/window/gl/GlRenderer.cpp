@@ -186,6 +186,26 @@ void NormalMatrix(const Matrix4x4& model, float out[9]) {
             out[r * 3 + c] = inverse.m[c][r];
 }
 
+// The six planes of a view-projection (left, right, bottom, top, near, far), pointing inwards.
+struct Frustum {
+    Vector4 planes[6];
+    explicit Frustum(const Matrix4x4& m) {
+        const Vector4 r0 = m.GetRow(0), r1 = m.GetRow(1), r2 = m.GetRow(2), r3 = m.GetRow(3);
+        const Vector4 rows[6] = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+        for (int i = 0; i < 6; ++i)
+            planes[i] = rows[i];
+    }
+    // Whether a world box (centre, half extents) may be seen.
+    bool Sees(Vector3 c, Vector3 e) const {
+        for (const Vector4& p : planes) {
+            const float distance = p.x * c.x + p.y * c.y + p.z * c.z + p.w;
+            const float reach = std::fabs(p.x) * e.x + std::fabs(p.y) * e.y + std::fabs(p.z) * e.z;
+            if (distance + reach < 0.0f) return false;
+        }
+        return true;
+    }
+};
+
 bool InMask(int mask, int layer) {
     return layer >= 0 && layer < 32 && ((static_cast<unsigned>(mask) >> layer) & 1u) != 0;
 }
@@ -469,7 +489,14 @@ Color GlRenderer::SkyColor(const Camera& camera) const {
 void GlRenderer::RenderShadows(Camera& camera) {
     shadowsThisCamera = false;
     const float distance = RenderPipeline::ShadowDistance();
-    if (distance <= 0.0f || !camera.renderShadows) return;
+    if (distance <= 0.0f || !camera.renderShadows || camera.renderType != CameraRenderType::Base) return;
+    bool drawsMeshes = false;
+    for (Behaviour* b : RendererRegistry::Enabled(RenderKind::Mesh))
+        if (b->gameObject() && InMask(camera.cullingMask, b->gameObject()->Layer())) {
+            drawsMeshes = true;
+            break;
+        }
+    if (!drawsMeshes) return;
     const Light* sun = nullptr;
     for (const Light* l : Light::EnabledLights())
         if (l->type == LightType::Directional && l->shadows != LightShadows::None && l->IsActiveAndEnabled()) {
@@ -584,7 +611,9 @@ void GlRenderer::DrawCamera(Camera& camera) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     // Two-sided: low-poly content is not always closed, and the shader lights back faces from their own side.
+    // The engine's front faces wind clockwise on the screen (its view keeps x right and y up).
     glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     DrawMeshes(camera, viewProjection, false);
     DrawParticles(camera, view, projection);
@@ -592,6 +621,9 @@ void GlRenderer::DrawCamera(Camera& camera) {
 
 void GlRenderer::DrawMeshes(Camera& camera, const Matrix4x4& viewProjection, bool shadowPass) {
     const unsigned program = shadowPass ? shadowProgram : litProgram;
+    const Frustum frustum(viewProjection);
+    const Vector3 eye = camera.transform()->Position();
+    const float fogCull = !shadowPass && RenderSettings::fog ? RenderSettings::fogEndDistance : 0.0f;
     const GLint modelLocation = glGetUniformLocation(program, "uModel");
     if (shadowPass) SetMatrix(program, "uViewProjection", viewProjection);
     const GLint normalLocation = glGetUniformLocation(program, "uNormalMatrix");
@@ -607,8 +639,18 @@ void GlRenderer::DrawMeshes(Camera& camera, const Matrix4x4& viewProjection, boo
         if (shadowPass && renderer->shadowCastingMode == ShadowCastingMode::Off) continue;
         const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
         if (!filter || !filter->sharedMesh || filter->sharedMesh->triangles.empty()) continue;
-        const GpuMesh* gpu = Upload(filter->sharedMesh);
         const Matrix4x4 model = LocalToWorldMatrix(*renderer->transform());
+        // The mesh's box in the world: its centre moved, its extents through the absolute rotation-scale.
+        const Bounds& local = filter->sharedMesh->bounds;
+        const Vector3 c = model.MultiplyPoint3x4(local.center), e = local.extents;
+        const Vector3 extents(
+            std::fabs(model.m[0][0]) * e.x + std::fabs(model.m[0][1]) * e.y + std::fabs(model.m[0][2]) * e.z,
+            std::fabs(model.m[1][0]) * e.x + std::fabs(model.m[1][1]) * e.y + std::fabs(model.m[1][2]) * e.z,
+            std::fabs(model.m[2][0]) * e.x + std::fabs(model.m[2][1]) * e.y + std::fabs(model.m[2][2]) * e.z);
+        if (!frustum.Sees(c, extents)) continue;
+        // Past the end of the fog everything is the sky's colour already.
+        if (fogCull > 0.0f && (c - eye).Magnitude() - extents.Magnitude() > fogCull) continue;
+        const GpuMesh* gpu = Upload(filter->sharedMesh);
         glUniformMatrix4fv(modelLocation, 1, GL_TRUE, &model.m[0][0]);
         if (!shadowPass) {
             float normal[9];

@@ -162,7 +162,8 @@ TEST_F(MapResourceSystemTest, EveryNamedSetLoadsWithItsEffectsAndMaterials) {
         EXPECT_NE(set->TouchGroundFxPrefab(), nullptr) << name;
         EXPECT_NE(set->WheelDustFxPrefab(), nullptr) << name;
         EXPECT_NE(set->NitrogenFxPrefab(), nullptr) << name;
-        EXPECT_EQ(set->MaterialConfigs().size(), 4u) << name;
+        // Road, ground, roadside, scenery, and the day and night skies.
+        EXPECT_EQ(set->MaterialConfigs().size(), 6u) << name;
         platform::AssetStore::Unload(set.get());
     }
 }
