@@ -235,7 +235,7 @@ TEST_F(TemplateTest, SceneBuildsRootsWithReferencesAcrossThem) {
 TEST_F(TemplateTest, DegenerateSizesAndPositionsFailTheLoad) {
     RegisterPhysicsComponents();
     auto build = [](const nlohmann::json& child) {
-        nlohmann::json root = {{"name", "Road"}, {"children", {child}}};
+        nlohmann::json root = {{"name", "Road"}, {"children", nlohmann::json::array({child})}};
         ObjectTemplate("Assets/Game/Entity/Inline.prefab", root).Instantiate();
     };
     auto box = [](nlohmann::json fields) {
