@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -16,7 +16,10 @@
 #include "app/autoplay/AutoplayFinger.h"
 #include "app/autoplay/RaceLog.h"
 #include "app/window/WindowFrontEnd.h"
+#include "game/car/CarEntity.h"
+#include "game/course/cameras/CameraManager.h"
 #include "game/data/GameDataSystem.h"
+#include "game/race/RaceCarSystem.h"
 #include "game/race/inrace/InRaceBaseSystem.h"
 #include "game/race/start/RaceStartHandleSystem.h"
 #include "game/services/quality/QualitySystem.h"
@@ -139,6 +142,10 @@ int main(int argc, char** argv) {
     auto* windowOption = app.add_flag("--window", forceWindow, "Open a window even where no display is announced");
     app.add_flag("--fixed-clock", fixedClock, "In a window, keep the fixed 1/60 s clock (same frames every run)");
     app.add_option("--screenshot", screenshot, "Write the last frame as a PNG to PATH (with --frames N)");
+    std::string screenshotMask;
+    app.add_option(
+        "--screenshot-mask", screenshotMask,
+        "Test aid: with --screenshot, also write a PNG of the same view with the player's car white on black");
     bool frameStats = false;
     app.add_flag("--frame-stats", frameStats,
                  "In a window, print each race's frame times (median, 99th percentile) and the quality level");
@@ -261,7 +268,15 @@ int main(int argc, char** argv) {
             if (window) {
                 // The screenshot asked for is of the run's last frame, whatever ends it.
                 const bool last = stop || (frames != 0 && i + 1 == frames);
-                if (!window->EndFrame(last ? screenshot : std::string())) {
+                app::WindowFrontEnd::Mask mask;
+                if (last && !screenshotMask.empty()) {
+                    mask.path = screenshotMask;
+                    if (game::CameraManager* cameras = game::CameraManager::Current()) mask.camera = cameras->Camera();
+                    if (game::RaceCarSystem* cars = game::RaceCarSystem::Get(); cars && cars->PlayerCarEntity())
+                        mask.root = cars->PlayerCarEntity()->transform();
+                    if (!mask.camera || !mask.root) std::cerr << "rollout: no race camera or player's car to mask\n";
+                }
+                if (!window->EndFrame(last ? screenshot : std::string(), mask.root ? &mask : nullptr)) {
                     if (fatal.empty()) fatal = window->Error();
                     break;
                 }

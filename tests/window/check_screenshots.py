@@ -4,7 +4,8 @@ its middle in the lower middle of the picture, and two map sets give two differe
 
     check_screenshots.py DIR
 
-DIR holds start.png, level1-mid.png, level1-result.png and level6-mid.png (tests/window/run writes them)."""
+DIR holds start.png, level1-mid.png, level1-result.png and level6-mid.png, and for the race frames the masks of the
+player's car (start-car.png, ...) that --screenshot-mask writes (tests/window/run writes them all)."""
 import pathlib
 import struct
 import sys
@@ -72,10 +73,11 @@ def not_blank(name, image):
     return ok
 
 
-def player_car(name, image):
-    """The player's car (Car_01, red): strongly red pixels, their share of the frame and their middle."""
-    width, height = image[0], image[1]
-    hits = [(x, y) for x, y, r, g, b in pixels(image) if r > 60 and r > 3 * g and r > 3 * b]
+def player_car(name, mask):
+    """The player's car from the run's mask (white where the car is the nearest surface): its share of the frame
+    and its middle."""
+    width, height = mask[0], mask[1]
+    hits = [(x, y) for x, y, r, g, b in pixels(mask) if r > 128]
     share = len(hits) / (width * height)
     if not hits:
         print(f"{name}: no car pixels")
@@ -99,7 +101,8 @@ def main(folder):
     folder = pathlib.Path(folder)
     shots = {n: read_png(folder / (n + ".png")) for n in ("start", "level1-mid", "level1-result", "level6-mid")}
     ok = all([not_blank(n, img) for n, img in shots.items()])
-    ok = all([player_car(n, shots[n]) for n in ("start", "level1-mid", "level6-mid")]) and ok
+    masks = {n: read_png(folder / (n + "-car.png")) for n in ("start", "level1-mid", "level6-mid")}
+    ok = all([player_car(n, masks[n]) for n in masks]) and ok
     sky1, sky6 = sky(shots["level1-mid"]), sky(shots["level6-mid"])
     distance = sum((a - b) ** 2 for a, b in zip(sky1, sky6)) ** 0.5
     different = distance > 30

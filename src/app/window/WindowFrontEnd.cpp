@@ -31,7 +31,7 @@ void WindowFrontEnd::BeginFrame() {
     window->BeginFrame();
 }
 
-bool WindowFrontEnd::EndFrame(const std::string& screenshotPath) {
+bool WindowFrontEnd::EndFrame(const std::string& screenshotPath, const Mask* mask) {
     window->EndFrame();
     ++frameCounter;
     if (window->KeyHeld(SDL_SCANCODE_SPACE)) {
@@ -40,6 +40,7 @@ bool WindowFrontEnd::EndFrame(const std::string& screenshotPath) {
         window->SaveScreenshot(path.string(), kHeldShotScale, ignored);
     }
     if (!screenshotPath.empty() && !window->SaveScreenshot(screenshotPath, 1, error)) return false;
+    if (mask && mask->camera && !window->SaveMask(mask->path, *mask->camera, mask->root, error)) return false;
     window->Present();
     lastFrameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
     if (paced) {

@@ -5,8 +5,10 @@
 #include <string>
 
 namespace platform {
+class Camera;
 class GameWindow;
-}
+class Transform;
+}  // namespace platform
 
 namespace app {
 
@@ -19,8 +21,15 @@ public:
     ~WindowFrontEnd();
 
     void BeginFrame();
-    // Finishes the frame; writes it to `screenshotPath` when not empty. False (see Error) when that fails.
-    bool EndFrame(const std::string& screenshotPath);
+    // A test aid: with the screenshot, a mask of the same view, white where the objects under `root` are seen.
+    struct Mask {
+        std::string path;
+        platform::Camera* camera = nullptr;
+        const platform::Transform* root = nullptr;
+    };
+    // Finishes the frame; writes it to `screenshotPath` when not empty (and the mask when given). False (see
+    // Error) when that fails.
+    bool EndFrame(const std::string& screenshotPath, const Mask* mask = nullptr);
     bool QuitRequested() const;
     const std::string& Error() const { return error; }
     // Seconds the last frame took: the game, its drawing and the swap, not the wait for the next frame.

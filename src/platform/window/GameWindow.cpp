@@ -158,6 +158,11 @@ bool GameWindow::KeyHeld(int scancode) const {
     return scancode >= 0 && scancode < count && keys[scancode] != 0;
 }
 
+bool GameWindow::SaveMask(const std::string& path, Camera& camera, const Transform* root, std::string& error) {
+    renderer->DrawMask(camera, root);
+    return SaveScreenshot(path, 1, error);
+}
+
 bool GameWindow::SaveScreenshot(const std::string& path, int scale, std::string& error) {
     int w = 0, h = 0;
     renderer->ReadBackBuffer(pixels, w, h);

@@ -9,7 +9,9 @@ struct SDL_Window;
 
 namespace platform {
 
+class Camera;
 class GlRenderer;
+class Transform;
 class WindowAudio;
 
 // The game's window on the desktop: an SDL2 window with an OpenGL 3.3 core context, the GL renderer as the
@@ -39,6 +41,9 @@ public:
     bool KeyHeld(int scancode) const;
     // Writes the last frame (drawn, not yet shown) as a PNG, `scale` times the window's size. False with `error`.
     bool SaveScreenshot(const std::string& path, int scale, std::string& error);
+    // A test aid: after SaveScreenshot, a PNG of the same view with the renderers under `root` white, the rest
+    // black (see GlRenderer::DrawMask). False with `error`.
+    bool SaveMask(const std::string& path, Camera& camera, const Transform* root, std::string& error);
     GlRenderer& Renderer() { return *renderer; }
 
 private:

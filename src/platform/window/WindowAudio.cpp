@@ -53,7 +53,8 @@ const WindowAudio::Samples* WindowAudio::SamplesOf(const std::shared_ptr<AudioCl
     if (SDL_LoadWAV(clip->SourceFile().string().c_str(), &spec, &buffer, &length)) {
         SDL_AudioCVT cvt;
         if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, rate) >= 0) {
-            std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+            std::vector<Uint8> work(static_cast<std::size_t>(length) *
+                                    static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
             std::memcpy(work.data(), buffer, length);
             cvt.buf = work.data();
             cvt.len = static_cast<int>(length);

@@ -113,6 +113,12 @@ const char* kShadowFragment = R"(#version 330 core
 void main() {}
 )";
 
+const char* kMaskFragment = R"(#version 330 core
+uniform vec4 uBaseColor;
+out vec4 fragColor;
+void main() { fragColor = uBaseColor; }
+)";
+
 // Particles: one quad per particle, corners expanded in view space so they always face the camera.
 const char* kParticleVertex = R"(#version 330 core
 layout(location = 0) in vec3 aCenter;
@@ -250,6 +256,7 @@ GlRenderer::GlRenderer() {
     litProgram = Link(kLitVertex, kLitFragment);
     shadowProgram = Link(kShadowVertex, kShadowFragment);
     particleProgram = Link(kParticleVertex, kParticleFragment);
+    maskProgram = Link(kShadowVertex, kMaskFragment);
     const unsigned char white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture);
     glBindTexture(GL_TEXTURE_2D, whiteTexture);
@@ -298,6 +305,7 @@ GlRenderer::~GlRenderer() {
     glDeleteProgram(litProgram);
     glDeleteProgram(shadowProgram);
     glDeleteProgram(particleProgram);
+    glDeleteProgram(maskProgram);
 }
 
 void GlRenderer::EnsureTarget(int width, int height, bool hdr) {
@@ -617,6 +625,42 @@ void GlRenderer::DrawCamera(Camera& camera) {
     glDisable(GL_BLEND);
     DrawMeshes(camera, viewProjection, false);
     DrawParticles(camera, view, projection);
+}
+
+void GlRenderer::DrawMask(Camera& camera, const Transform* root) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowWidth, windowHeight);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glUseProgram(maskProgram);
+    SetMatrix(maskProgram, "uViewProjection", camera.projectionMatrix() * camera.worldToCameraMatrix());
+    const GLint model = glGetUniformLocation(maskProgram, "uModel");
+    const GLint color = glGetUniformLocation(maskProgram, "uBaseColor");
+    for (Behaviour* b : RendererRegistry::Enabled(RenderKind::Mesh)) {
+        auto* renderer = static_cast<MeshRenderer*>(b);
+        GameObject* go = renderer->gameObject();
+        if (!go || !go->ActiveInHierarchy() || !renderer->Enabled() || !InMask(camera.cullingMask, go->Layer()))
+            continue;
+        const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
+        if (!filter || !filter->sharedMesh || filter->sharedMesh->triangles.empty()) continue;
+        bool marked = false;
+        for (const Transform* t = renderer->transform(); t && !marked; t = t->Parent())
+            marked = t == root;
+        const float v = marked ? 1.0f : 0.0f;
+        glUniform4f(color, v, v, v, 1.0f);
+        const Matrix4x4 m = LocalToWorldMatrix(*renderer->transform());
+        glUniformMatrix4fv(model, 1, GL_TRUE, &m.m[0][0]);
+        const GpuMesh* gpu = Upload(filter->sharedMesh);
+        glBindVertexArray(gpu->vao);
+        glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+    glBindVertexArray(0);
 }
 
 void GlRenderer::DrawMeshes(Camera& camera, const Matrix4x4& viewProjection, bool shadowPass) {

@@ -17,6 +17,7 @@ class Camera;
 class Mesh;
 class Material;
 class Texture2D;
+class Transform;
 
 // A forward renderer on OpenGL 3.3 core: walks the registry of enabled renderers for every camera the pipeline
 // renders (never the scene tree), lights them with the sun or moon and the point lights, fogs them towards the
@@ -37,6 +38,9 @@ public:
     void ReadBackBuffer(std::vector<std::uint8_t>& rgba, int& width, int& height) const;
 
     void DrawCamera(Camera& camera) override;
+    // A test aid: redraws what `camera` sees as a mask, white where a renderer under `root` is the nearest surface
+    // and black elsewhere, onto the back buffer (read it with ReadBackBuffer).
+    void DrawMask(Camera& camera, const Transform* root);
 
     // Draw calls of the last frame (diagnostics, benchmarks).
     int DrawCalls() const { return drawCalls; }
@@ -67,7 +71,7 @@ private:
     void RenderShadows(Camera& camera);
     Color SkyColor(const Camera& camera) const;
 
-    unsigned litProgram = 0, shadowProgram = 0, particleProgram = 0;
+    unsigned litProgram = 0, shadowProgram = 0, particleProgram = 0, maskProgram = 0;
     unsigned whiteTexture = 0;
     unsigned particleVao = 0, particleVbo = 0;
     Target target;
