@@ -1,6 +1,7 @@
 // Plays the level-2 race in a window (Mesa's software OpenGL under Xvfb will do) on the fixed clock and counts the
-// heap allocations made inside the renderer (its frame start and end and every camera it draws) after a
-// ten-second warm-up, and the frame time of the whole windowed frame. Without a display it says so and exits 0.
+// heap allocations made inside the renderer (its frame start and end and every camera it draws) over fifteen
+// seconds after a ten-second warm-up, and the time of the whole windowed frame. Without a display it says so and
+// exits 0.
 #include "AllocationCounter.h"
 
 #include <algorithm>
@@ -60,6 +61,7 @@ int main() {
         return 0;
     }
     constexpr int kWarmUpFrames = 600;
+    constexpr int kCountedFrames = 900;  // fifteen seconds of the race after the warm-up
     constexpr int kMaxFrames = 60 * 60 * 5;
     std::string error;
     auto window = platform::GameWindow::Open({}, error);
@@ -79,7 +81,7 @@ int main() {
     frameSeconds.reserve(kMaxFrames);
     int frames = 0, raceFrames = 0, countedFrames = 0;
     long long rendererAllocations = 0;
-    while (log.Races().empty() && frames < kMaxFrames) {
+    while (log.Races().empty() && frames < kMaxFrames && countedFrames < kCountedFrames) {
         const Clock::time_point start = Clock::now();
         const long long before = bench::allocations.load();
         window->BeginFrame();
