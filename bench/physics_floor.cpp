@@ -20,6 +20,13 @@
 #include <string>
 #include <vector>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
+
 #include "app/autoplay/AutoplayFinger.h"
 #include "app/autoplay/RaceLog.h"
 #include "game/car/CarEntity.h"
@@ -441,7 +448,7 @@ std::filesystem::path LevelDataDir(int level, double epoch) {
 // With PHYSICS_FLOOR_ALLOCATIONS set, each allocation of a counted frame prints where it came from.
 void PrintAllocation() {
     static int printed = 0;
-    if (printed >= 40) return;
+    if (printed >= 400) return;
     ++printed;
     auto hook = bench::allocationHook;
     bench::allocationHook = nullptr;
@@ -490,9 +497,12 @@ GameFigures PlayLevel(int level) {
         const long long allocsBefore = bench::allocations.load();
         const std::int64_t stepsBefore = physics->StepCount();
         if (counted && std::getenv("PHYSICS_FLOOR_ALLOCATIONS")) bench::allocationHook = &PrintAllocation;
+        // Under callgrind (--instr-atstart=no) only the counted frames are profiled.
+        if (counted) CALLGRIND_START_INSTRUMENTATION;
         const Clock::time_point start = Clock::now();
         host.RunFrame();
         const Clock::time_point end = Clock::now();
+        if (counted) CALLGRIND_STOP_INSTRUMENTATION;
         bench::allocationHook = nullptr;
         // The frame that sees the race complete starts the end flow: it is not a driving frame.
         race = game::InRaceBaseSystem::Get();
