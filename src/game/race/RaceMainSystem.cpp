@@ -55,6 +55,10 @@ std::shared_ptr<T> CreateFor(SystemLifetime lifetime, Args&&... args) {
     return SystemScope::Create<T>(lifetime, std::forward<Args>(args)...);
 }
 
+std::vector<CarEntity*> PlainCars(const std::vector<platform::ObjectRef<CarEntity>>& cars) {
+    return {cars.begin(), cars.end()};
+}
+
 constexpr SystemLifetime kLevel = SystemLifetime::Level;
 constexpr SystemLifetime kRace = SystemLifetime::RaceProcedure;
 
@@ -104,7 +108,7 @@ platform::Task<> RaceMainSystem::FirstLoadAsync() {
     co_await cars->TryLoadAiCarsAtStart();
     progressTo(95, 0.3f);
     RefreshRoadCars();
-    CreateFor<CarsRaceProgressSystem>(kLevel, cars->PlayerCarEntity(), cars->AllAiCars());
+    CreateFor<CarsRaceProgressSystem>(kLevel, cars->PlayerCarEntity(), PlainCars(cars->AllAiCars()));
     cameras->SetTarget(cars->PlayerCarEntity()->transform());
     platform::LightProbes::Tetrahedralize();
     progressTo(100, 0.3f);
@@ -127,7 +131,7 @@ platform::Task<> RaceMainSystem::RebuildLevelAsync() {
     co_await cars->LoadPlayerCarAtStart();
     co_await cars->TryLoadAiCarsAtStart();
     RefreshRoadCars();
-    CreateFor<CarsRaceProgressSystem>(kLevel, cars->PlayerCarEntity(), cars->AllAiCars());
+    CreateFor<CarsRaceProgressSystem>(kLevel, cars->PlayerCarEntity(), PlainCars(cars->AllAiCars()));
     if (cameras) {
         cameras->SetTarget(cars->PlayerCarEntity()->transform());
         cameras->EnableCameraRendering(true);
