@@ -78,9 +78,9 @@ TEST(RaceDrawingTest, Level1DrawsThePlayersCarItsWheelsAndTheRoadEachWithAMeshAn
     EXPECT_GT(roadSlabs, 5);
     // Four wheels, each with its tyre drawn.
     int tyres = 0;
-    for (platform::Transform* visual : player->Wheels()->AllVisualWheelTransforms())
+    for (const auto& visual : player->Wheels()->AllVisualWheelTransforms())
         for (platform::Behaviour* b : platform::RendererRegistry::Enabled(platform::RenderKind::Mesh))
-            if (b->gameObject()->Name() == "Tyre" && Under(b->transform(), visual)) ++tyres;
+            if (b->gameObject()->Name() == "Tyre" && Under(b->transform(), visual.Get())) ++tyres;
     EXPECT_EQ(tyres, 4);
 }
 
