@@ -5,18 +5,26 @@
 #include <vector>
 
 #include "game/ui/GameUIFormLogic.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/graphics/Text.h"
+#include "platform/engine/routines/Routine.h"
+
+namespace platform {
+class Button;
+class RectTransform;
+class Text;
+}  // namespace platform
 
 namespace game {
 
 class CarEntity;
+class RankEntry;
 
-// The result of a finale: the player's place, its diamonds and one button that takes them. The diamonds fly to
-// the counters and are credited there; only then does the form report back. Its opener closes it.
-// (No finishing table and no ad multiplier yet.)
+// The result of a finale: the player's place, the four finishers with the diamonds of their places, one button
+// that multiplies the player's diamonds through a rewarded ad, and the "{0} IS ENOUGH" way out. The diamonds fly
+// to the counters and are credited there; only then is the opener told. Its opener closes it.
 class FinaleRaceEvaluationForm final : public GameUIFormLogicWithId<FinaleRaceEvaluationForm> {
 public:
+    static constexpr std::size_t RankEntryCount = 4;
+
     class OpenParameter {
     public:
         using OnComplete = std::function<void(bool adWatched, int finalDiamondRewardCount)>;
@@ -26,20 +34,38 @@ public:
 
     static void Describe(platform::FieldSet<FinaleRaceEvaluationForm>& f);
 
+    // Throws when the four rows are not set.
     void OnInit(void* userData) override;
+    // Throws when a computer car has no name.
     void OnOpen(const std::any& userData) override;
 
-    platform::Button* TakeButton() const { return takeButton; }
+    platform::Text* PlaceText() const { return placeText; }
+    platform::Text* PlaceSuffixText() const { return placeSuffixText; }
+    const std::vector<RankEntry*>& RankEntries() const { return rankEntries; }
+    platform::Button* AdButton() const { return adButton; }
+    platform::Text* AdButtonDiamondCountText() const { return adButtonDiamondCountText; }
+    platform::Text* EnoughText() const { return enoughText; }
     int PlayerDiamondRewardCount() const { return playerDiamondRewardCount; }
+    bool IsPlayerWin() const { return isPlayerWin; }
 
 private:
-    void OnTakeClicked();
+    void OnAdButtonClicked();
+    void OnRewardAdResult(bool rewarded);
+    void OnEnoughTextClicked();
+    void DisableChoices();
+    void Pay(int diamonds, platform::Vector3 from, bool adWatched);
+    platform::Routine ShowRoutine();
 
+    platform::RectTransform* placeInfoRootTransform = nullptr;
     platform::Text* placeText = nullptr;
-    platform::Button* takeButton = nullptr;
-    platform::Text* takeText = nullptr;
+    platform::Text* placeSuffixText = nullptr;
+    std::vector<RankEntry*> rankEntries;
+    platform::Button* adButton = nullptr;
+    platform::Text* adButtonDiamondCountText = nullptr;
+    platform::Text* enoughText = nullptr;
     std::optional<OpenParameter> openParameter;
     int playerDiamondRewardCount = 0;
+    bool isPlayerWin = false;
 };
 
 }  // namespace game
