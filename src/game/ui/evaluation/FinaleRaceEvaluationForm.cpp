@@ -66,6 +66,9 @@ void FinaleRaceEvaluationForm::OnOpen(const std::any& userData) {
     const auto* parameter = std::any_cast<OpenParameter>(&userData);
     if (!parameter) return;
     openParameter = *parameter;
+    // The form is kept between finales: nothing of the last one's player may pay this one.
+    playerDiamondRewardCount = 0;
+    isPlayerWin = false;
     int playerPlace = -1;
     const auto& rewards = Utility::SettingUtility::GameSetting()->FinaleRaceDiamondRewardCounts();
     for (std::size_t i = 0; i < parameter->carsInRank.size() && i < rankEntries.size(); ++i) {
