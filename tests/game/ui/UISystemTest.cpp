@@ -335,3 +335,25 @@ TEST_F(UISystemTest, AFormWhoseOpenThrowsFailsItsAwaitedOpenAndIsShutAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// The finale form is kept between finales: an opening whose rows do not hold the player pays nothing, not the
+// last finale's place.
+TEST_F(UISystemTest, TheFinaleFormForgetsTheLastPlayersRewardAtEachOpen) {
+    auto data = CreatePlayerData();
+    CarEntity* player = platform::GameObject::Create("Player")->AddComponent<CarEntity>();
+    FinaleRaceEvaluationForm::OpenParameter won;
+    won.carsInRank = {player};
+    auto* form = Open<FinaleRaceEvaluationForm>(won);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->PlayerDiamondRewardCount(), 500);
+    EXPECT_TRUE(form->IsPlayerWin());
+    UIUtility::CloseForm(FinaleRaceEvaluationForm::UniqueId());
+    Frames(1);
+    ASSERT_EQ(Open<FinaleRaceEvaluationForm>(FinaleRaceEvaluationForm::OpenParameter{}), form) << "kept instance";
+    EXPECT_EQ(form->PlayerDiamondRewardCount(), 0);
+    EXPECT_FALSE(form->IsPlayerWin());
+}
+
+}  // namespace
