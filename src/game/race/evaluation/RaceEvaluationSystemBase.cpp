@@ -97,9 +97,22 @@ platform::Task<> RaceEvaluationSystemBase::RunEvaluationAsync() {
 
 void RaceEvaluationSystemBase::CompleteEvaluation() {
     completed = true;
+    auto callback = std::exchange(onEvaluationComplete, nullptr);
     // By id it would remove another evaluation once a restart has removed this one.
     if (Available()) RemoveSelf();
-    if (auto callback = std::exchange(onEvaluationComplete, nullptr)) callback();
+    if (callback) callback();
+}
+
+// Removed or quit before it was through (the game quits under the result form): the race's end flow that waits on
+// the completion holds this system, and this system the completion; let go, so neither keeps the other alive.
+void RaceEvaluationSystemBase::OnDisable() {
+    SystemWithId<RaceEvaluationSystemBase>::OnDisable();
+    if (!completed) onEvaluationComplete = nullptr;
+}
+
+void RaceEvaluationSystemBase::OnApplicationQuit() {
+    SystemWithId<RaceEvaluationSystemBase>::OnApplicationQuit();
+    if (!completed) onEvaluationComplete = nullptr;
 }
 
 void RaceEvaluationSystemBase::MoveToNextLevel() {

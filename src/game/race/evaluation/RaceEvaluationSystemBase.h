@@ -42,6 +42,9 @@ public:
     };
 
 protected:
+    void OnDisable() override;
+    void OnApplicationQuit() override;
+
     // A subscription to a game event for as long as a flow waits on it: it goes with the flow, also when the flow
     // ends in an error.
     class ScopedEventSubscription {
