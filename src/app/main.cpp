@@ -182,7 +182,7 @@ int main(int argc, char** argv) {
     try {
         game::GameHost host(options);
         host.SetProcedureListener([](const std::string& name) { std::cout << "procedure " << name << std::endl; });
-        app::AutoplayFinger finger;
+        app::AutoplayFinger finger(seed);
         app::RaceLog raceLog;
         bool levelWaiting = false;
         for (long long i = 0; frames == 0 || i < frames; ++i) {

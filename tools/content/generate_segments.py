@@ -3,7 +3,7 @@
 
 Every segment is a straight piece along +z, 10 m wide between two rails, its road surface at y = 0. The ids
 follow assets-src/README.md: start 1, normal 11-22, finishes 91 (normal), 92 (finale), 93 (time attack), and
-"Road/Side/<id>" flanks the piece of the same id. Collider sizes are the scales of their (leaf) objects.
+"Road/Side/<id>" flanks the piece of the same id; "Road/Finish/ChampionPlatform" is the finale winner's platform. Collider sizes are the scales of their (leaf) objects.
 The files are committed; the build never runs this script.
 
   python3 tools/content/generate_segments.py
@@ -15,6 +15,7 @@ import pathlib
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 OUT = ROOT / "assets" / "Game" / "Entity" / "Road"
+FIXTURE_OUT = ROOT / "tests" / "fixtures" / "timeattack" / "Game" / "Entity" / "Road"
 
 ROAD = 10            # physics layer of drivable ground
 ROAD_WIDTH = 10.0
@@ -111,8 +112,8 @@ def main_fields(ai_points, elements=()):
             "rightAnchor": "RightAnchor", "aiBehaviourPoints": ai_points}
 
 
-def write(kind, seg_id, template):
-    path = OUT / kind / f"{seg_id}.prefab"
+def write(kind, seg_id, template, out=OUT):
+    path = out / kind / f"{seg_id}.prefab"
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_text(json.dumps(template, indent=1) + "\n")
 
@@ -290,16 +291,21 @@ def breakable_board(z):
                 children=parts + [node("Volume", (0, 1.0, z), scale=(ROAD_WIDTH, 2.0, 1.0))])
 
 
-def finish_common(seg_id, length, extra_children, elements, board=True):
+def finish_common(seg_id, length, extra_children, elements, board=True, ground=None, jump_line=None,
+                  zones=None, entity="FinishRoadSegmentEntity", extra_fields=None):
+    """The parts every finish shares: the finish line, the jump line, the finish effect and the camera zones. By
+    default the road runs up a kicker whose top is the jump line."""
     k0, k1, kh = KICKER
-    ground = [flat("Approach", 0, k0), slope("Kicker", k0, 0, k1, kh)] + rails(0, k1)
+    if ground is None:
+        ground = [flat("Approach", 0, k0), slope("Kicker", k0, 0, k1, kh)] + rails(0, k1)
+    jz, jy = jump_line if jump_line else (k1 + 0.5, kh + 2)
+    zones = zones or [("FinishLineZone", FINISH_LINE_Z + 3, (6, 4, -8)), ("JumpZone", k1, (10, 6, 0))]
     children = main_points(length) + [
         node("Ground", children=ground),
         node("FinishLineArea", (0, 3, FINISH_LINE_Z), scale=(ROAD_WIDTH + 2, 6, 2)),
-        box("FinishJumpLine", (0, kh + 2, k1 + 0.5), (ROAD_WIDTH + 2, 4, 1), layer=12, trigger=True),
+        box("FinishJumpLine", (0, jy, jz), (ROAD_WIDTH + 2, 4, 1), layer=12, trigger=True),
         node("FinishLineFx", (0, 3, FINISH_LINE_Z), components=[{"type": "ParticleSystem", "fields": {}}]),
-        node("Cameras", children=[camera_zone("FinishLineZone", FINISH_LINE_Z + 3, (6, 4, -8)),
-                                  camera_zone("JumpZone", k1, (10, 6, 0))]),
+        node("Cameras", children=[camera_zone(name, z, offset) for name, z, offset in zones]),
     ] + extra_children
     if board:
         children.append(breakable_board(FINISH_LINE_Z + 5))
@@ -309,11 +315,11 @@ def finish_common(seg_id, length, extra_children, elements, board=True):
         "finishLineAreaHandler": "FinishLineArea",
         "finishJumpLineCollider": "FinishJumpLine",
         "finishLineFx": "FinishLineFx",
-        "cameraConfigs": [{"triggerCollider": f"Cameras/{z}/Trigger", "virtualCamera": f"Cameras/{z}/VirtualCamera"}
-                          for z in ("FinishLineZone", "JumpZone")],
+        "cameraConfigs": [{"triggerCollider": f"Cameras/{z[0]}/Trigger", "virtualCamera": f"Cameras/{z[0]}/VirtualCamera"}
+                          for z in zones],
     })
-    return node(f"Road_Finish_{seg_id}", components=[{"type": "FinishRoadSegmentEntity", "fields": fields}],
-                children=children)
+    fields.update(extra_fields or {})
+    return node(f"Road_Finish_{seg_id}", components=[{"type": entity, "fields": fields}], children=children)
 
 
 def platform_finish(seg_id, board):
@@ -333,18 +339,99 @@ def platform_finish(seg_id, board):
     return finish_common(seg_id, length, [manager, stop], ["Platforms"], board), length
 
 
-def time_attack_finish(seg_id):
-    """Interim: a rising row of score blocks past the jump line, each a road collider tagged as a score surface."""
-    k1, kh = KICKER[1], KICKER[2]
-    blocks = []
-    z = k1
-    for i in range(10):
-        y = kh + 0.6 * i
-        blocks.append(box(f"Block_{i:02d}", (0, y - 0.5, z + 4), (ROAD_WIDTH, 1, 8), tag="ScorePlatform"))
-        z += 8
-    stop = box("EndWall", (0, 6, z + 0.5), (ROAD_WIDTH + 1, 12, 1))
-    length = z + 1
-    return finish_common(seg_id, length, [node("ScoreBlocks", children=blocks + [stop])], [], board=False), length
+# The finale: the cars fly off the kicker braked; the champion platform waits CHAMPION_DROP m below the entrance
+# and moves under the winner until it lands. The others come down on a floor further below.
+CHAMPION_DROP = 20.0
+CHAMPION_SIZE = (14.0, 1.0, 40.0)
+FINALE_FLIGHT = 120.0
+CATCH_DEPTH = 60.0
+
+
+def finale_finish(seg_id):
+    k1 = KICKER[1]
+    end = k1 + FINALE_FLIGHT
+    catch = box("CatchFloor", (0, -CATCH_DEPTH - 0.5, (k1 + end) / 2), (ROAD_WIDTH + 2, 1, end - k1))
+    loader = node("ChampionPlatformLoader", components=[{"type": "ChampionPlatformLoader"}])
+    length = end
+    return finish_common(seg_id, length, [catch, loader], ["ChampionPlatformLoader"], board=False), length
+
+
+def champion_platform():
+    w, h, l = CHAMPION_SIZE
+    return node("ChampionPlatform", layer=ROAD, tag="ChampionPlatform",
+                components=[{"type": "ChampionPlatformEntity", "fields": {
+                    "heightOffset": -CHAMPION_DROP, "detectCarArea": "DetectCarArea", "defaultHeight": -CHAMPION_DROP}}],
+                children=[box("Surface", (0, -h / 2, 0), (w, h, l), tag="ChampionPlatform"),
+                          box("RimL", (-w / 2 - 0.25, 0.75, 0), (0.5, 1.5, l)),
+                          box("RimR", (w / 2 + 0.25, 0.75, 0), (0.5, 1.5, l)),
+                          box("RimEnd", (0, 0.75, l / 2 + 0.25), (w + 1, 1.5, 0.5)),
+                          node("DetectCarArea", (0, 1.0, 0), scale=(w, 2.0, l))])
+
+
+# The time attack: past the finish line the road bends up (ARC) and climbs straight on (CLIMB), in score blocks
+# worth more the higher they are; a flat top with an end wall stops a car that reaches the last one.
+TA_APPROACH = 31.0  # the bend starts right past the finish line: a short push already climbs
+TA_ARC = (30.0, 3)         # radius of the bend and its blocks, 10 degrees each
+TA_CLIMB = (30.0, 7, 12.0)  # incline in degrees, blocks, length of each along the slope
+TA_TOP = 30.0
+CURVE_BLOCK_MATERIAL = "Assets/Game/Material/Environment/CurveRoadBlock.mat"
+
+
+def block_color(i, count):
+    t = i / max(count - 1, 1)
+    return [r(0.2 + 0.8 * t), r(0.6 - 0.3 * t), r(1.0 - 0.8 * t), 1]
+
+
+def curve_block(i, count, p0, p1):
+    name = f"Block_{i:02d}"
+    me = f"ScoreBlocks/{name}"
+    (z0, y0), (z1, y1) = p0, p1
+    surface = slope("Surface", z0, y0, z1, y1)
+    surface["tag"] = "ScorePlatform"
+    surface["components"] += [{"type": "MeshRenderer", "fields": {"sharedMaterials": [CURVE_BLOCK_MATERIAL]}},
+                              {"type": "CurveRoadBlockColliderLink", "fields": {"owner": me}}]
+    angle = math.degrees(math.atan2(y1 - y0, z1 - z0))
+    mid = (0, (y0 + y1) / 2 + 0.05, (z0 + z1) / 2)
+    text = {"type": "Text3D", "fields": {"text": "0", "fontSize": 4.0, "alignment": 1}}
+    return node(name, components=[{"type": "CurveRoadBlock", "fields": {
+        "roadMeshRenderer": f"{me}/Surface", "dimScoreText": f"{me}/DimScore", "lightScoreText": f"{me}/LightScore",
+        "baseColor": block_color(i, count)}}], children=[
+        surface,
+        node("DimScore", mid, rotation=(90 - angle, 0, 0), components=[text]),
+        node("LightScore", mid, rotation=(90 - angle, 0, 0), components=[text], active=False),
+    ])
+
+
+def time_attack_finish(seg_id, arc=TA_ARC, climb=TA_CLIMB):
+    radius, arc_blocks = arc
+    incline, climb_blocks, climb_length = climb
+    points = [(TA_APPROACH, 0.0)]
+    for i in range(1, arc_blocks + 1):
+        a = math.radians(incline * i / arc_blocks)
+        points.append((TA_APPROACH + radius * math.sin(a), radius * (1 - math.cos(a))))
+    a = math.radians(incline)
+    for _ in range(climb_blocks):
+        z, y = points[-1]
+        points.append((z + climb_length * math.cos(a), y + climb_length * math.sin(a)))
+    count = arc_blocks + climb_blocks
+    blocks = [curve_block(i, count, points[i], points[i + 1]) for i in range(count)]
+    top_z, top_y = points[-1]
+    end = top_z + TA_TOP
+    ground = [flat("Approach", 0, TA_APPROACH), flat("Top", top_z, end, top_y),
+              box("EndWall", (0, top_y + 3, end + 0.5), (ROAD_WIDTH + 1, 6, 1))] + rails(0, TA_APPROACH)
+    climb_rails = [box(f"ClimbRail{side}", (x, top_y / 2 + 0.75, (TA_APPROACH + end) / 2),
+                       (0.5, top_y + 1.5, end - TA_APPROACH)) for side, x in (("L", -RAIL_X), ("R", RAIL_X))]
+    template = node("BlockTemplate", active=False, components=[{"type": "CurveRoadBlock", "fields": {}}])
+    score_blocks = node("ScoreBlocks", children=[template] + blocks)
+    zones = [("FinishLineZone", FINISH_LINE_Z + 3, (6, 4, -8)), ("ClimbZone", TA_APPROACH + 5, (14, 4, -6))]
+    fields = {"curveRoadBlocks": [f"ScoreBlocks/{b['name']}" for b in blocks],
+              "curveRoadBlockTemplate": "ScoreBlocks/BlockTemplate", "curveRoadBlockLightUpIntensity": 3.0}
+    length = end + 1
+    # The jump line only measures the finish road here: a winner's car no longer looks for it, and a car that
+    # ran out of time is braked long before the top.
+    return finish_common(seg_id, length, [score_blocks], [], board=False, ground=ground + climb_rails,
+                         jump_line=(end - 1.0, top_y + 2), zones=zones, entity="TimeAttackLevelFinishRoadEntity",
+                         extra_fields=fields), length
 
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -376,10 +463,14 @@ def main():
     for seg_id in NORMALS:
         write("Normal", seg_id, normal_segment(seg_id))
         write("Side", seg_id, side_segment(seg_id, L))
-    for seg_id, (template, length) in ((91, platform_finish(91, True)), (92, platform_finish(92, False)),
+    for seg_id, (template, length) in ((91, platform_finish(91, True)), (92, finale_finish(92)),
                                        (93, time_attack_finish(93))):
         write("Finish", seg_id, template)
         write("Side", seg_id, side_segment(seg_id, length))
+    write("Finish", "ChampionPlatform", champion_platform())
+    # Tests: a time-attack finish of four blocks (a bend block and three on the climb), read before the game's own.
+    short, _ = time_attack_finish(93, arc=(TA_ARC[0], 1), climb=(TA_CLIMB[0], 3, TA_CLIMB[2]))
+    write("Finish", 93, short, out=FIXTURE_OUT)
 
 
 if __name__ == "__main__":

@@ -15,6 +15,7 @@
 #include "game/race/start/RaceStartHandleSystem.h"
 #include "game/ui/UIUtility.h"
 #include "game/ui/evaluation/FinaleRaceEvaluationForm.h"
+#include "game/ui/evaluation/LuckyWheelButton.h"
 #include "game/ui/evaluation/NormalRaceEvaluationForm.h"
 #include "game/ui/evaluation/TimeAttackRaceEvaluationForm.h"
 #include "game/ui/forms/AppScoreForm.h"
@@ -42,6 +43,8 @@ constexpr int kTapCooldownFrames = 30;
 constexpr float kLookAheadSeconds = 0.35f;
 // Open road when no mark says otherwise: small wheels are the fast ones.
 constexpr float kOpenRoadWheelScale = 0.1f;
+// How long a player watches the lucky wheel's pointer before tapping it, at most.
+constexpr int kMaxWheelWatchFrames = 120;
 
 std::optional<platform::Rect> VisibleRect(const platform::GameObject* target) {
     if (!target) return std::nullopt;
@@ -91,11 +94,52 @@ void AutoplayFinger::Update() {
 bool AutoplayFinger::TapDecisionButtons() {
     if (auto* vip = OpenForm<game::VipRewardForm>()) return TapControl(ObjectOf(vip->CollectButton()));
     if (auto* rating = OpenForm<game::AppScoreForm>()) return TapControl(ObjectOf(rating->CancelText()));
-    if (auto* result = OpenForm<game::NormalRaceEvaluationForm>()) return TapControl(ObjectOf(result->TakeButton()));
-    if (auto* result = OpenForm<game::FinaleRaceEvaluationForm>()) return TapControl(ObjectOf(result->TakeButton()));
-    if (auto* result = OpenForm<game::TimeAttackRaceEvaluationForm>())
-        return TapControl(ObjectOf(result->TakeButton()));
-    return false;
+    return TapResultForm();
+}
+
+void AutoplayFinger::DecideResultChoice() {
+    bool ad = std::uniform_int_distribution<int>(0, 1)(random) == 1;
+    // Never the same way three times running, so that a long run sees both.
+    if (sameChoiceRun >= 2 && ad == lastChoiceAd) ad = !ad;
+    sameChoiceRun = ad == lastChoiceAd ? sameChoiceRun + 1 : 1;
+    lastChoiceAd = ad;
+    wantsAd = ad;
+    adTapped = false;
+    watchFrames = std::uniform_int_distribution<int>(0, kMaxWheelWatchFrames)(random);
+    ++(ad ? adChoices : plainChoices);
+}
+
+bool AutoplayFinger::TapResultForm() {
+    const platform::GameObject* adControl = nullptr;
+    const platform::GameObject* plainControl = nullptr;
+    if (auto* result = OpenForm<game::NormalRaceEvaluationForm>()) {
+        adControl = result->LuckyWheel() ? ObjectOf(result->LuckyWheel()->Button()) : nullptr;
+        plainControl = ObjectOf(result->SkipText());
+    } else if (auto* result = OpenForm<game::TimeAttackRaceEvaluationForm>()) {
+        adControl = result->LuckyWheel() ? ObjectOf(result->LuckyWheel()->Button()) : nullptr;
+        plainControl = ObjectOf(result->SkipText());
+    } else if (auto* result = OpenForm<game::FinaleRaceEvaluationForm>()) {
+        adControl = ObjectOf(result->AdButton());
+        plainControl = ObjectOf(result->EnoughText());
+    } else {
+        resultFormOpen = false;
+        return false;
+    }
+    if (!resultFormOpen) {
+        resultFormOpen = true;
+        DecideResultChoice();
+    }
+    if (wantsAd && !adTapped) {
+        if (watchFrames > 0) {
+            --watchFrames;
+            return false;
+        }
+        adTapped = TapControl(adControl);
+        return adTapped;
+    }
+    // The plain way, also once the ad way has brought nothing: while an ad plays, and after it paid, the text
+    // cannot be tapped.
+    return TapControl(plainControl);
 }
 
 bool AutoplayFinger::TapTouchPadToStart() {

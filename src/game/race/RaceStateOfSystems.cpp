@@ -21,6 +21,15 @@ CarEntity* RaceStateOfSystems::PlayerCar() const {
     return GameUtility::GetCurrentPlayerCar();
 }
 
+CarEntity* RaceStateOfSystems::WinningCar() const {
+    return GameUtility::GetWinningCarInCurrentRace();
+}
+
+platform::Rigidbody* RaceStateOfSystems::WinningCarBody() const {
+    CarEntity* car = GameUtility::GetWinningCarInCurrentRace();
+    return car ? car->Rigidbody() : nullptr;
+}
+
 const std::vector<platform::ObjectRef<CarEntity>>* RaceStateOfSystems::AiCars() const {
     return GameUtility::GetAiCars();
 }

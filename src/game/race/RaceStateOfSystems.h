@@ -12,6 +12,8 @@ public:
     static bool Install();
 
     CarEntity* PlayerCar() const override;
+    CarEntity* WinningCar() const override;
+    platform::Rigidbody* WinningCarBody() const override;
     const std::vector<platform::ObjectRef<CarEntity>>* AiCars() const override;
     FinishRoadSegmentEntity* FinishRoad(int roadIndex) const override;
     bool HasRoad() const override;
