@@ -37,7 +37,9 @@ void CarDustFx::OnComponentAttach() {
     nitrogenDustFx = nullptr;
     lastFrameNoWheelGrounded = false;
     groundedWheelHitMap.clear();
+    groundedWheelHitMap.reserve(wheelDustFx.size());
     playingTouchGroundFxInfos.clear();
+    playingTouchGroundFxInfos.reserve(TouchGroundFxPerCar);
     wheelDustFxMap.clear();
     if (MapResourceSystem* maps = MapResourceSystem::Get()) {
         std::array<ParticleSystem*, 4> wheels{};
