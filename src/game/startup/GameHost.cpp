@@ -12,9 +12,9 @@
 #include "game/core/procedures/ProcedureGarage.h"
 #include "game/core/procedures/ProcedureLaunch.h"
 #include "game/core/procedures/ProcedureRace.h"
-#include "game/startup/SystemUtility.h"
 #include "game/core/systems/SystemEntry.h"
 #include "game/startup/GameTypes.h"
+#include "game/startup/SystemUtility.h"
 #include "game/ui/UICameraRegister.h"
 #include "game/ui/UIConfig.h"
 #include "game/ui/UISystem.h"
@@ -77,7 +77,7 @@ GameHost::GameHost(GameHostOptions opts) : options(std::move(opts)) {
     root->AddComponent<CustomUIComponent>();
     auto* procedures = root->AddComponent<CustomProcedureComponent>();
     procedures->availableProcedureTypeNames = {"ProcedureLaunch", "ProcedureGame", "ProcedureRace", "ProcedureGarage"};
-    procedures->entranceProcedureTypeName = "ProcedureLaunch";
+    procedures->entranceProcedureTypeName = options.startProcedures ? "ProcedureLaunch" : "";
     procedures->Manager().SetChangeListener([this](platform::ProcedureBase& p) {
         if (procedureListener) procedureListener(p.TypeName());
     });
