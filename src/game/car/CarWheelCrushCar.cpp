@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "game/car/CarWheels.h"
-#include "game/course/road/CrushCar.h"
+#include "game/course/crush/CrushCar.h"
 #include "game/race/GameTag.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider.h"

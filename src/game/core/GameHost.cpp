@@ -9,9 +9,11 @@
 #include "game/core/procedures/ProcedureLaunch.h"
 #include "game/core/procedures/ProcedureRace.h"
 #include "game/core/systems/SystemEntry.h"
+#include "game/course/RegisterCourseComponents.h"
 #include "game/ui/CustomUIComponent.h"
 #include "game/ui/UICameraRegister.h"
 #include "platform/assets/AssetStore.h"
+#include "platform/physics/Physics.h"  // ZZHACK
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -48,10 +50,12 @@ GameHost::GameHost(GameHostOptions opts) : options(std::move(opts)) {
     Framework::ResetForTests();
     RegisterProcedureTypes();
     RegisterGameTypes();
+    RegisterCourseRenderers();
     platform::AssetStore::Clear();
     std::optional<std::filesystem::path> assetsDir;
     if (!options.assetsDir.empty()) assetsDir = options.assetsDir;
     platform::AssetStore::UseDefaultRoots(assetsDir, options.sourceAssets, options.generatedAssets);
+    platform::Physics::LoadSettings(options.sourceAssets + "/ProjectSettings/Physics.json");  // ZZHACK
 
     // The first scene: the system registry, the framework's components and the bridge to them.
     platform::GameObject::Create("SystemEntry")->AddComponent<SystemEntry>();

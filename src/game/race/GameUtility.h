@@ -14,6 +14,8 @@ class StartRoadSegmentEntity;
 class GameUtility {
 public:
     static constexpr int LoopRaceCount = 5;
+    // Scratch list for course code that collects cars within one call (never kept across calls).
+    static inline std::vector<CarEntity*> TempCarEntityList;
 
     // The fifth level of every loop is a finale.
     static bool IsFinaleRaceLevel(int level) { return (level - 1) % LoopRaceCount == LoopRaceCount - 1; }

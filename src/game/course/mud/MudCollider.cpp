@@ -1,0 +1,21 @@
+#include "game/course/mud/MudCollider.h"
+
+#include "game/course/mud/Mud.h"
+#include "game/race/GameLayer.h"
+#include "platform/engine/GameObject.h"
+
+namespace game {
+
+float MudCollider::MINWheelSizeMaxSpeedDecrease() const {
+    return ownerMud ? ownerMud->MINWheelSizeMaxSpeedDecrease() : 0.0f;
+}
+
+float MudCollider::MAXWheelSizeMaxSpeedDecrease() const {
+    return ownerMud ? ownerMud->MAXWheelSizeMaxSpeedDecrease() : 0.0f;
+}
+
+void MudCollider::OnEnable() {
+    gameObject()->SetLayer(GameLayer::Mud);
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include "game/course/water/WaterCollider.h"
+
+#include "game/course/water/Water.h"
+#include "game/race/GameLayer.h"
+#include "platform/engine/GameObject.h"
+
+namespace game {
+
+float WaterCollider::MINWheelSizeMaxSpeedDecrease() const {
+    return ownerWater ? ownerWater->MINWheelSizeMaxSpeedDecrease() : 0.0f;
+}
+
+float WaterCollider::MAXWheelSizeMaxSpeedDecrease() const {
+    return ownerWater ? ownerWater->MAXWheelSizeMaxSpeedDecrease() : 0.0f;
+}
+
+void WaterCollider::OnEnable() {
+    gameObject()->SetLayer(GameLayer::Water);
+}
+
+}  // namespace game
