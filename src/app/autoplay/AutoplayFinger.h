@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
@@ -30,7 +31,16 @@ bool TapControl(const platform::GameObject* control);
 //   jump) where the road asks for one.
 class AutoplayFinger {
 public:
+    // How the finger sizes the wheels during a race: from the road ahead, or held at one end all race (a lazy
+    // player).
+    enum class WheelStyle { Road, Smallest, Largest };
+
     void Update();
+
+    void SetWheelStyle(WheelStyle style) { wheelStyle = style; }
+    WheelStyle GetWheelStyle() const { return wheelStyle; }
+    // "road", "smallest" or "largest"; false for anything else.
+    static bool ParseWheelStyle(const std::string& name, WheelStyle& style);
 
     // Off: the finger starts races and taps the forms but never swipes during a race (a player who lets the car
     // drive itself).
@@ -49,6 +59,7 @@ private:
     static constexpr int kPointer = 0;
 
     bool steering = true;
+    WheelStyle wheelStyle = WheelStyle::Road;
     int cooldownFrames = 0;  // a person needs a moment between taps
     bool pressing = false;   // the steering finger is on the pad
     bool dragging = false;   // and has moved far enough to drag

@@ -19,6 +19,8 @@ public:
     // The player's car (null without one) and the computer cars (null without a race car system).
     virtual CarEntity* PlayerCar() const = 0;
     virtual const std::vector<CarEntity*>* AiCars() const = 0;
+    // The cars racing on main road 0 (right) or 1 (left), null without a race.
+    virtual const std::vector<CarEntity*>* CarsOnMainRoad(int mainRoadIndex) const = 0;
 
     // The finish of main road 0 (right) or 1 (left), null when not built.
     virtual FinishRoadSegmentEntity* FinishRoad(int roadIndex) const = 0;

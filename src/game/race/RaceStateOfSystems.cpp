@@ -25,6 +25,10 @@ const std::vector<CarEntity*>* RaceStateOfSystems::AiCars() const {
     return GameUtility::GetAiCars();
 }
 
+const std::vector<CarEntity*>* RaceStateOfSystems::CarsOnMainRoad(int mainRoadIndex) const {
+    return GameUtility::GetCarsOnMainRoad(mainRoadIndex);
+}
+
 FinishRoadSegmentEntity* RaceStateOfSystems::FinishRoad(int roadIndex) const {
     return GameUtility::GetFinishRoadSegment(roadIndex);
 }

@@ -482,7 +482,9 @@ void PhysicsWorld::RefreshBodyFlags(Rigidbody* body) {
         rb->setAngularVelocity(btVector3(0, 0, 0));
         rb->forceActivationState(DISABLE_DEACTIVATION);
     } else {
-        rb->setCollisionFlags(flags);
+        // Mass back before the body is re-added: Bullet files a body without mass as static and never moves it.
+        rb->setCollisionFlags(flags & ~btCollisionObject::CF_STATIC_OBJECT);
+        rb->setMassProps(body->mass, ToBt(body->inertia));
         body->massDirty = true;
         if (wasKinematic || rb->getActivationState() == DISABLE_DEACTIVATION) rb->forceActivationState(ACTIVE_TAG);
         rb->activate(true);

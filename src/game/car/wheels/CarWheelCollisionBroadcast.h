@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/car/CarComponent.h"
-#include "game/car/wheels/WheelPosition.h"
+#include "game/core/entity/WheelPosition.h"
 
 namespace platform {
 class Collider;

@@ -86,7 +86,8 @@ int JumpCount(CarEntity* car) {
 void StopCar(CarEntity* car) {
     car->RemoveComponent(CarInputBase::UniqueId());
     car->RemoveComponent(CarEngine::UniqueId());
-    car->AddComponent(std::make_shared<CarBrake>());
+    // A car stranded in a reset volume is braked already.
+    if (!car->ContainComponent(CarBrake::UniqueId())) car->AddComponent(std::make_shared<CarBrake>());
 }
 
 // What the result form reported back.
