@@ -34,6 +34,8 @@ SEGMENT_TIERS = [
 ]
 # Segments that ask for big wheels over a long stretch, and so cost a player who never sizes the wheels most.
 BIG_WHEEL_SEGMENTS = {14, 16, 20, 21}
+# Segments with nitrogen tanks.
+TANK_SEGMENTS = {12, 21, 22}
 FINISH_PLATFORM_STEP = 5     # GameSetting.finishScoreIncreaseStep
 BONUS_STEP = 5               # GameSetting.scoreIncreaseWithEachBonusLevel
 TYPICAL_PLATFORM = 4         # index of the platform a decent jump lands on
@@ -90,6 +92,12 @@ def pick_segments(level, rng):
         picks.append(rng.choice(choices))
     if level == newest_start:
         rng.shuffle(picks)
+    # No tank just before the finish: a boost there throws the car past every platform.
+    if picks[-1] in TANK_SEGMENTS:
+        plain = [i for i, sid in enumerate(picks) if sid not in TANK_SEGMENTS]
+        if plain:
+            i = plain[-1]
+            picks[i], picks[-1] = picks[-1], picks[i]
     return picks
 
 
@@ -104,8 +112,8 @@ def ai_builds(level):
 # Opponents aim to hold a distance to the player (positive: ahead). On the first loop they stay well behind;
 # from level 6 they sit a few metres behind a player who reads the road well and creep closer, so that a good
 # driver wins most races and one who never sizes the wheels loses most (the hazards cost him more than the gap).
-OFFSET_FROM_LEVEL_6 = -7.0
-OFFSET_PER_LEVEL = 0.05
+OFFSET_FROM_LEVEL_6 = -8.0
+OFFSET_PER_LEVEL = 0.04
 OFFSET_FOURTH_OF_LOOP = 1.5
 
 

@@ -88,7 +88,7 @@ public:
     void DropJointConstraint(HingeJoint* joint);
     void AddWheel(WheelCollider* wheel);
     void RemoveWheel(WheelCollider* wheel);
-    void RefreshBodyFlags(Rigidbody* body);
+    void RefreshBodyFlags(Rigidbody* body, bool withMass = false);
     void RefreshMass(Rigidbody* body);
     void PrepareBody(Rigidbody* body, bool fromTransform);
     // Refreshes the mass properties and puts the body's object at (p, q).

@@ -88,7 +88,7 @@ void PhysicHandleMovementBlockAssemble::Release(MovementBlock* block) {
     if (!block) return;
     block->SetEnabled(false);
     if (platform::Rigidbody* body = block->Rigidbody()) {
-        body->SetIsKinematic(false);
+        body->LetGo();
         body->SetUseGravity(true);
     }
 }

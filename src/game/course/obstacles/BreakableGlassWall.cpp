@@ -47,7 +47,7 @@ void BreakableGlassWall::OnUpdate(float elapseSeconds) {
         if (!body) continue;
         body->gameObject()->SetActive(true);
         body->transform()->SetParent(nullptr, true);
-        body->SetIsKinematic(false);
+        body->LetGo();
     }
     BreakApart::EnableColliders(piecesColliders, true);
 }

@@ -18,7 +18,7 @@ void CommonBlocks::OnInit() {
 
 void CommonBlocks::OnRoadPositionMoved() {
     RoadElement::OnRoadPositionMoved();
-    rigidbodiesHandle.EnableKinematic(false);
+    rigidbodiesHandle.LetGo();
 }
 
 void CommonBlocks::OnHide() {

@@ -34,6 +34,18 @@ void FlashLightArea::OnInit() {
             if (fx) fx->Stop(true, platform::ParticleSystemStopBehavior::StopEmittingAndClear);
         },
         [](platform::ParticleSystem* fx) { CourseFx::Destroy(fx); });
+    FillPool();
+}
+
+// All the effects an area can show at once are made up front (and again after the hide destroyed them), so that
+// a race never instantiates one and the number of live objects does not depend on how the flashes fell.
+void FlashLightArea::FillPool() {
+    if (!flashLightFxPrefab || maxCount <= 0) return;
+    for (int i = 0; i < maxCount; ++i)
+        playingFxs.push_back({fxPool->Spawn(), 0.0f});
+    for (const FxInfo& info : playingFxs)
+        fxPool->Release(info.fx);
+    playingFxs.clear();
 }
 
 void FlashLightArea::OnRoadPositionMoved() {
@@ -74,6 +86,7 @@ void FlashLightArea::OnHide() {
         fxPool->Release(info.fx);
     playingFxs.clear();
     fxPool->Dispose();
+    FillPool();
 }
 
 }  // namespace game

@@ -27,6 +27,7 @@ public:
     void OnHide() override;
     void OnUpdate(float elapseSeconds) override;
     void OnRoadPositionMoved() override;
+    void FillPool();
     void RefreshTimer();
 
     static void Describe(platform::FieldSet<FlashLightArea>& f);

@@ -27,15 +27,17 @@ void HingeBlock::OnRoadPositionMoved() {
     RoadElement::OnRoadPositionMoved();
     if (!selfRigidbody) return;
     selfRigidbody->Sleep();
-    selfRigidbody->SetIsKinematic(false);
+    selfRigidbody->LetGo();
 }
 
 void HingeBlock::OnHide() {
     RoadElement::OnHide();
     if (!selfRigidbody) return;
+    // Kinematic first, so that the body takes the pose from its transform and no step swings it away again.
+    selfRigidbody->SetIsKinematic(true);
     selfRigidbody->transform()->SetLocalPosition(originPosition);
     selfRigidbody->transform()->SetLocalRotation(originRotation);
-    selfRigidbody->SetIsKinematic(true);
+    selfRigidbody->Sleep();
 }
 
 }  // namespace game

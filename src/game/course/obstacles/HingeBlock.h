@@ -14,6 +14,9 @@ namespace game {
 class HingeBlock final : public RoadElement {
 public:
     platform::Rigidbody* SelfRigidbody() const { return selfRigidbody; }
+    // The block's local pose in the asset, taken back at every hide.
+    platform::Vector3 OriginPosition() const { return originPosition; }
+    platform::Quaternion OriginRotation() const { return originRotation; }
 
     void OnInit() override;
     void OnHide() override;
