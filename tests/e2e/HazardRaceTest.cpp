@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -368,4 +370,62 @@ TEST(HazardRaceTest, ACarThatMissesTheJumpIsPutBackOnTheRoadPastTheGapWithItsEng
     // And it drives on.
     const float resetZ = play.PlayerZ();
     ASSERT_TRUE(play.PlayUntil([&] { return play.PlayerZ() > resetZ + 30.0f; }));
+}
+
+// The dent runs on a worker thread; its result is taken when the dent is due, so a run plays out the same however
+// the worker was scheduled.
+TEST(HazardRaceTest, TwoRacesOverParkedCarsWithTheSameSeedDentAndDriveAlike) {
+    const int level = FirstNormalLevelWith(18);
+    ASSERT_GT(level, 0);
+    std::vector<std::uint64_t> traces[2];
+    std::string lines[2];
+    for (int run = 0; run < 2; ++run) {
+        HazardSession play("twice-" + std::to_string(run), level, AutoplayFinger::WheelStyle::Largest);
+        int frame = 0;
+        int dents = 0;
+        play.PlayUntil([&] {
+            if (++frame % 10 || !play.Racing()) return false;
+            std::uint64_t h = 0;
+            dents = 0;
+            for (CrushCar* c : play.Elements<CrushCar>()) {
+                dents += c->DentCount();
+                for (const platform::Vector3& v : c->DeformedMesh()->vertices)
+                    h = h * 1099511628211ull + static_cast<std::uint64_t>(std::llround(v.y * 1e6));
+            }
+            const platform::Vector3 p = play.Player()->transform()->Position();
+            h = h * 31 + static_cast<std::uint64_t>(std::llround(p.z * 1e4)) * 7 + static_cast<std::uint64_t>(dents);
+            traces[run].push_back(h);
+            return false;
+        });
+        ASSERT_TRUE(play.lastRace);
+        EXPECT_GT(dents, 0) << "run " << run;
+        lines[run] = play.lastRace->Line();
+    }
+    EXPECT_EQ(lines[0], lines[1]);
+    EXPECT_EQ(traces[0], traces[1]);
+}
+
+// A short stretch of the second and third loops, played three ways: reading the road wins most races, holding
+// the smallest or the largest wheels all race loses most.
+TEST(HazardRaceTest, ReadingTheRoadWinsAShortRangeOfLevelsAndHoldingOneWheelSizeLosesIt) {
+    constexpr int kRaces = 4;
+    int wins[3] = {0, 0, 0};
+    const AutoplayFinger::WheelStyle styles[3] = {AutoplayFinger::WheelStyle::Road, AutoplayFinger::WheelStyle::Smallest,
+                                                  AutoplayFinger::WheelStyle::Largest};
+    for (int s = 0; s < 3; ++s) {
+        HazardSession play("range-" + std::to_string(s), 21, styles[s]);
+        int normal = 0;
+        for (int race = 0; race < 3 * kRaces && normal < kRaces; ++race) {
+            play.lastRace.reset();
+            play.PlayUntil([] { return false; });
+            ASSERT_TRUE(play.lastRace) << "style " << s << " race " << race;
+            if (play.lastRace->type != "normal") continue;
+            ++normal;
+            wins[s] += play.lastRace->result == "win";
+        }
+        EXPECT_EQ(normal, kRaces) << "style " << s;
+    }
+    EXPECT_GE(wins[0], kRaces - 1) << "reading the road";
+    EXPECT_LE(wins[1], kRaces / 2) << "smallest wheels";
+    EXPECT_LE(wins[2], kRaces / 2) << "largest wheels";
 }
