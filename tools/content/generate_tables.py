@@ -112,7 +112,7 @@ def ai_builds(level):
 # Opponents aim to hold a distance to the player (positive: ahead). On the first loop they stay well behind;
 # from level 6 they sit a few metres behind a player who reads the road well and creep closer, so that a good
 # driver wins most races and one who never sizes the wheels loses most (the hazards cost him more than the gap).
-OFFSET_FROM_LEVEL_6 = -8.0
+OFFSET_FROM_LEVEL_6 = -12.0
 OFFSET_PER_LEVEL = 0.04
 OFFSET_FOURTH_OF_LOOP = 1.5
 
