@@ -405,7 +405,7 @@ TEST(HazardRaceTest, TwoRacesOverParkedCarsWithTheSameSeedDentAndDriveAlike) {
     EXPECT_EQ(traces[0], traces[1]);
 }
 
-// A short stretch of the second and third loops, played three ways: reading the road wins most races, holding
+// A short stretch of the third loop (the dropping bridge and the crates open), played three ways: reading the road wins most races, holding
 // the smallest or the largest wheels all race loses most.
 TEST(HazardRaceTest, ReadingTheRoadWinsAShortRangeOfLevelsAndHoldingOneWheelSizeLosesIt) {
     constexpr int kRaces = 4;
@@ -413,7 +413,7 @@ TEST(HazardRaceTest, ReadingTheRoadWinsAShortRangeOfLevelsAndHoldingOneWheelSize
     const AutoplayFinger::WheelStyle styles[3] = {AutoplayFinger::WheelStyle::Road, AutoplayFinger::WheelStyle::Smallest,
                                                   AutoplayFinger::WheelStyle::Largest};
     for (int s = 0; s < 3; ++s) {
-        HazardSession play("range-" + std::to_string(s), 21, styles[s]);
+        HazardSession play("range-" + std::to_string(s), 11, styles[s]);
         int normal = 0;
         for (int race = 0; race < 3 * kRaces && normal < kRaces; ++race) {
             play.lastRace.reset();

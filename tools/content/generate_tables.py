@@ -115,6 +115,8 @@ def ai_builds(level):
 OFFSET_FROM_LEVEL_6 = -12.0
 OFFSET_PER_LEVEL = 0.04
 OFFSET_FOURTH_OF_LOOP = 1.5
+# The third opponent tier (levels 31-45) is a big step up from the second; there they start further back.
+OFFSET_THIRD_TIER = -8.0
 
 
 def ai_offsets(level):
@@ -124,6 +126,8 @@ def ai_offsets(level):
             d += 2.0
     else:
         d = OFFSET_FROM_LEVEL_6 + OFFSET_PER_LEVEL * (level - 6)
+        if (level - 1) // 15 == 2:
+            d += OFFSET_THIRD_TIER
         if loop_position(level) == 4:
             d += OFFSET_FOURTH_OF_LOOP
     d = round(d * 2) / 2
