@@ -104,6 +104,10 @@ def pick_segments(level, rng):
 def ai_builds(level):
     tier = min((level - 1) // 15, 7)
     builds = [2 * tier + 1, 2 * tier + 2]
+    # The third tier's second build outruns a player of those levels by far: on its normal levels the opponent is
+    # the last build of the second tier or the first of the third.
+    if tier == 2 and not is_finale(level):
+        builds = [2 * tier, 2 * tier + 1]
     if is_finale(level) and tier < 7:
         builds.append(2 * tier + 3)
     return builds
