@@ -31,7 +31,7 @@ public:
     void Release();
 
 private:
-    CarEntity* carEntity = nullptr;
+    [[maybe_unused]] CarEntity* carEntity = nullptr;  // never set; the group names the car
     platform::ParticleSystem* waterSplashFx = nullptr;
     SimpleObjectPool<platform::ParticleSystem>* fxPool = nullptr;
     float waterHeight = 0.0f;
