@@ -21,11 +21,11 @@ CarEntity* RaceStateOfSystems::PlayerCar() const {
     return GameUtility::GetCurrentPlayerCar();
 }
 
-const std::vector<CarEntity*>* RaceStateOfSystems::AiCars() const {
+const std::vector<platform::ObjectRef<CarEntity>>* RaceStateOfSystems::AiCars() const {
     return GameUtility::GetAiCars();
 }
 
-const std::vector<CarEntity*>* RaceStateOfSystems::CarsOnMainRoad(int mainRoadIndex) const {
+const std::vector<platform::ObjectRef<CarEntity>>* RaceStateOfSystems::CarsOnMainRoad(int mainRoadIndex) const {
     return GameUtility::GetCarsOnMainRoad(mainRoadIndex);
 }
 

@@ -12,7 +12,7 @@ public:
     static bool Install();
 
     CarEntity* PlayerCar() const override;
-    const std::vector<CarEntity*>* AiCars() const override;
+    const std::vector<platform::ObjectRef<CarEntity>>* AiCars() const override;
     FinishRoadSegmentEntity* FinishRoad(int roadIndex) const override;
     bool HasRoad() const override;
     const AiBehaviourPointWorld* ActiveAiBehaviourPoint(const platform::Vector3& position) const override;
@@ -21,7 +21,7 @@ public:
     bool HasTimeAttackClock() const override;
     float TimeAttackRemainedSeconds() const override;
     bool TimeAttackEvaluatedSeconds(float& remained) const override;
-    const std::vector<CarEntity*>* CarsOnMainRoad(int mainRoadIndex) const override;
+    const std::vector<platform::ObjectRef<CarEntity>>* CarsOnMainRoad(int mainRoadIndex) const override;
     void HideSideRoadObjects(const std::vector<int>& indices) const override;
     void RestartCurrentRace() const override;
     void ChangePlayerCar(int carId) const override;

@@ -204,12 +204,12 @@ void Mud::OnUpdate(float elapseSeconds) {
     const float z = activeAreaSizeHandler ? activeAreaSizeHandler->Position().z : cacheTransform->Position().z;
     const IRaceState* race = IRaceState::Current();
     const ICarCourseControl* control = ICarCourseControl::Current();
-    const std::vector<CarEntity*>* cars =
+    const std::vector<platform::ObjectRef<CarEntity>>* cars =
         race && control ? race->CarsOnMainRoad(ownerRoad ? ownerRoad->BelongMainRoadIndex() : 0) : nullptr;
     bool carNear = false;
     if (cars)
-        for (CarEntity* car : *cars)
-            if (car && std::fabs(control->CarTransform(car)->Position().z - z) <= h * 0.5f) {
+        for (const platform::ObjectRef<CarEntity>& ref : *cars)
+            if (CarEntity* car = ref.Get(); car && std::fabs(control->CarTransform(car)->Position().z - z) <= h * 0.5f) {
                 carNear = true;
                 break;
             }

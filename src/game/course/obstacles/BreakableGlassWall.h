@@ -4,6 +4,7 @@
 
 #include "game/course/road/RigidbodiesHandle.h"
 #include "game/course/road/RoadElement.h"
+#include "platform/engine/Object.h"
 
 namespace platform {
 class Collider;
@@ -29,7 +30,7 @@ public:
 private:
     platform::GameObject* glassRootGameObject = nullptr;
     std::vector<platform::Rigidbody*> piecesRigidbodies;
-    std::vector<platform::Collider*> piecesColliders;
+    std::vector<platform::ObjectRef<platform::Collider>> piecesColliders;
     platform::Transform* triggerSizeHandler = nullptr;
     RigidbodiesHandle rigidbodiesHandle;
     bool isBreak = false;
