@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <string>
 
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
@@ -35,8 +36,16 @@ bool TapControl(const platform::GameObject* control);
 class AutoplayFinger {
 public:
     explicit AutoplayFinger(std::uint32_t seed = 1) : random(seed) {}
+    // How the finger sizes the wheels during a race: from the road ahead, or held at one end all race (a lazy
+    // player).
+    enum class WheelStyle { Road, Smallest, Largest };
 
     void Update();
+
+    void SetWheelStyle(WheelStyle style) { wheelStyle = style; }
+    WheelStyle GetWheelStyle() const { return wheelStyle; }
+    // "road", "smallest" or "largest"; false for anything else.
+    static bool ParseWheelStyle(const std::string& name, WheelStyle& style);
 
     // Off: the finger starts races and taps the forms but never swipes during a race (a player who lets the car
     // drive itself).
@@ -61,6 +70,7 @@ private:
     static constexpr int kPointer = 0;
 
     bool steering = true;
+    WheelStyle wheelStyle = WheelStyle::Road;
     int cooldownFrames = 0;  // a person needs a moment between taps
     bool pressing = false;   // the steering finger is on the pad
     bool dragging = false;   // and has moved far enough to drag

@@ -27,6 +27,8 @@ public:
     // The first car over the finish line of the race under way and its body, null until then.
     virtual CarEntity* WinningCar() const = 0;
     virtual platform::Rigidbody* WinningCarBody() const = 0;
+    // The cars racing on main road 0 (right) or 1 (left), null without a race.
+    virtual const std::vector<platform::ObjectRef<CarEntity>>* CarsOnMainRoad(int mainRoadIndex) const = 0;
 
     // The finish of main road 0 (right) or 1 (left), null when not built.
     virtual FinishRoadSegmentEntity* FinishRoad(int roadIndex) const = 0;

@@ -34,6 +34,10 @@ const std::vector<platform::ObjectRef<CarEntity>>* RaceStateOfSystems::AiCars() 
     return GameUtility::GetAiCars();
 }
 
+const std::vector<platform::ObjectRef<CarEntity>>* RaceStateOfSystems::CarsOnMainRoad(int mainRoadIndex) const {
+    return GameUtility::GetCarsOnMainRoad(mainRoadIndex);
+}
+
 FinishRoadSegmentEntity* RaceStateOfSystems::FinishRoad(int roadIndex) const {
     return GameUtility::GetFinishRoadSegment(roadIndex);
 }

@@ -13,6 +13,7 @@
 #include "game/core/procedures/ProcedureLaunch.h"
 #include "game/core/procedures/ProcedureRace.h"
 #include "game/core/systems/SystemEntry.h"
+#include "game/course/RegisterCourseComponents.h"
 #include "game/startup/GameTypes.h"
 #include "game/startup/SystemUtility.h"
 #include "game/ui/UICameraRegister.h"
@@ -56,6 +57,7 @@ GameHost::GameHost(GameHostOptions opts) : options(std::move(opts)) {
     Framework::ResetForTests();
     RegisterProcedureTypes();
     RegisterGameTypes();
+    RegisterCourseRenderers();
     platform::AssetStore::Clear();
     std::optional<std::filesystem::path> assetsDir;
     if (!options.assetsDir.empty()) assetsDir = options.assetsDir;
