@@ -75,9 +75,13 @@ def material(name, color, floats=None, emission=None):
     return ASSET + "Material/Visual/" + name + ".mat"
 
 
+WRITTEN_MESHES = set()
+
+
 def mesh(name, builder):
     path = MESH / (name + ".gltf")
     builder.write(path)
+    WRITTEN_MESHES.add(ASSET + "Mesh/" + name + ".gltf")
     return ASSET + "Mesh/" + name + ".gltf"
 
 
@@ -203,7 +207,17 @@ def finish_line_mesh():
 
 # ---- templates ----------------------------------------------------------------------------------------------
 
+def drawn_by_others(node):
+    """A mesh another generator put there (the course's hazards have their own): left as it is."""
+    for c in node.get("components", []):
+        if c.get("type") == "MeshFilter" and c.get("fields", {}).get("sharedMesh") not in WRITTEN_MESHES:
+            return True
+    return False
+
+
 def set_drawing(node, mesh_path, material_path, cast_shadows=True):
+    if drawn_by_others(node):
+        return
     comps = [c for c in node.get("components", []) if c.get("type") not in ("MeshFilter", "MeshRenderer")]
     comps.append({"type": "MeshFilter", "fields": {"sharedMesh": mesh_path}})
     fields = {"sharedMaterials": [material_path]}

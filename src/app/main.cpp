@@ -161,6 +161,10 @@ int main(int argc, char** argv) {
     app.add_option("--assets", assetsDir, "Asset store root")->check(CLI::ExistingDirectory);
     app.add_option("--epoch", epoch, "Calendar time at start in Unix seconds (headless clock)")->check(UnixSeconds());
     windowOption->excludes(app.get_option("--headless"));
+    std::string autoplayWheels = "road";
+    app.add_option("--autoplay-wheels", autoplayWheels,
+                   "How autoplay sizes the wheels: road (read the road ahead), smallest or largest (held all race)")
+        ->check(CLI::IsMember({"road", "smallest", "largest"}));
     CLI11_PARSE(app, argc, argv);
 
     // A window where a display exists, unless told otherwise; headless the clock is always the fixed one.
@@ -233,7 +237,10 @@ int main(int argc, char** argv) {
         }
         game::GameHost host(options);
         host.SetProcedureListener([](const std::string& name) { std::cout << "procedure " << name << std::endl; });
-        app::AutoplayFinger finger;
+        app::AutoplayFinger finger(seed);
+        app::AutoplayFinger::WheelStyle wheelStyle = app::AutoplayFinger::WheelStyle::Road;
+        app::AutoplayFinger::ParseWheelStyle(autoplayWheels, wheelStyle);
+        finger.SetWheelStyle(wheelStyle);
         app::RaceLog raceLog;
         bool levelWaiting = false;
         std::vector<double> raceFrameSeconds;

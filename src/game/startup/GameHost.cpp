@@ -13,6 +13,7 @@
 #include "game/core/procedures/ProcedureLaunch.h"
 #include "game/core/procedures/ProcedureRace.h"
 #include "game/core/systems/SystemEntry.h"
+#include "game/course/RegisterCourseComponents.h"
 #include "game/startup/GameTypes.h"
 #include "game/startup/SystemUtility.h"
 #include "game/ui/UICameraRegister.h"
@@ -57,6 +58,7 @@ GameHost::GameHost(GameHostOptions opts) : options(std::move(opts)) {
     Framework::ResetForTests();
     RegisterProcedureTypes();
     RegisterGameTypes();
+    RegisterCourseRenderers();
     platform::AssetStore::Clear();
     std::optional<std::filesystem::path> assetsDir;
     if (!options.assetsDir.empty()) assetsDir = options.assetsDir;
@@ -78,7 +80,7 @@ GameHost::GameHost(GameHostOptions opts) : options(std::move(opts)) {
     root->AddComponent<CustomUIComponent>();
     auto* procedures = root->AddComponent<CustomProcedureComponent>();
     procedures->availableProcedureTypeNames = {"ProcedureLaunch", "ProcedureGame", "ProcedureRace", "ProcedureGarage"};
-    procedures->entranceProcedureTypeName = "ProcedureLaunch";
+    procedures->entranceProcedureTypeName = options.startProcedures ? "ProcedureLaunch" : "";
     procedures->Manager().SetChangeListener([this](platform::ProcedureBase& p) {
         if (procedureListener) procedureListener(p.TypeName());
     });
