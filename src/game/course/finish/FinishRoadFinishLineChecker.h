@@ -6,6 +6,7 @@
 
 #include "game/core/entity/SpecificEntityComponentBase.h"
 #include "game/course/finish/FinishRoadSegmentEntity.h"
+#include "platform/engine/Object.h"
 
 namespace platform {
 class Collider;
@@ -33,7 +34,8 @@ public:
 
 private:
     static inline std::array<platform::Collider*, 10> cacheColliders{};
-    // A handful of cars: a list with room for them keeps the arrival frame free of allocations.
+    // A handful of cars: a list with room for them keeps the arrival frame free of allocations
+    // (identity only, never dereferenced).
     std::vector<CarEntity*> reachedCarSet = [] {
         std::vector<CarEntity*> cars;
         cars.reserve(cacheColliders.size());
