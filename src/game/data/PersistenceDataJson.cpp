@@ -4,7 +4,10 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <nlohmann/detail/conversions/to_chars.hpp>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "game/data/SaveRules.h"
 
@@ -77,6 +80,87 @@ struct Writer {
         for (const auto& [key, value] : m)
             o[std::to_string(key)] = Encode(value);
         return o;
+    }
+};
+
+// The text dump(2) makes of ToJson's document, written straight into a buffer: the autosave runs during races and
+// must not build a document of small heap nodes each time.
+struct TextWriter {
+    std::vector<std::uint8_t>& out;
+    bool first = true;
+
+    void Put(const char* text) {
+        while (*text)
+            out.push_back(static_cast<std::uint8_t>(*text++));
+    }
+    void Put(const char* begin, const char* end) { out.insert(out.end(), begin, end); }
+    void Indent(int depth) { out.insert(out.end(), static_cast<std::size_t>(depth) * 2, ' '); }
+    template <typename Int>
+    void Whole(Int v) {
+        char text[24];
+        Put(text, std::to_chars(text, text + sizeof text, v).ptr);
+    }
+    void Number(double v) {
+        char text[64];
+        Put(text, nlohmann::detail::to_chars(text, text + sizeof text, v));
+    }
+    void Key(const char* name, int depth) {
+        Put(first ? "\n" : ",\n");
+        first = false;
+        Indent(depth);
+        out.push_back('"');
+        Put(name);
+        Put("\": ");
+    }
+
+    void Value(int v, int) { Whole(v); }
+    void Value(std::uint32_t v, int) { Whole(v); }
+    void Value(bool v, int) { Put(v ? "true" : "false"); }
+    void Value(double v, int) { Number(v); }
+    void Value(float v, int) {
+        char text[32];
+        auto end = std::to_chars(text, text + sizeof text, v).ptr;
+        double widened = 0;
+        std::from_chars(text, end, widened);
+        Number(widened);
+    }
+    void Value(const std::set<int>& v, int depth) {
+        if (v.empty()) return Put("[]");
+        Put("[");
+        bool firstItem = true;
+        for (int id : v) {
+            Put(firstItem ? "\n" : ",\n");
+            firstItem = false;
+            Indent(depth + 1);
+            Whole(id);
+        }
+        Put("\n");
+        Indent(depth);
+        Put("]");
+    }
+    template <typename V>
+    void Value(const std::map<int, V>& m, int depth) {
+        if (m.empty()) return Put("{}");
+        Put("{");
+        bool firstItem = true;
+        for (const auto& [key, value] : m) {
+            Put(firstItem ? "\n" : ",\n");
+            firstItem = false;
+            Indent(depth + 1);
+            out.push_back('"');
+            Whole(key);
+            Put("\": ");
+            Value(value, depth + 1);
+        }
+        Put("\n");
+        Indent(depth);
+        Put("}");
+    }
+
+    template <typename T>
+    void Member(const char* name, const T& value) {
+        Key(name, 1);
+        Value(value, 1);
     }
 };
 
@@ -159,6 +243,25 @@ nlohmann::ordered_json PersistenceDataJson::ToJson(const PersistenceData& data) 
     auto out = nlohmann::ordered_json::object();
     Members(finite, Writer{out});
     return out;
+}
+
+void PersistenceDataJson::WriteText(const PersistenceData& data, std::vector<std::uint8_t>& out) {
+    bool finite = true;
+    Members(data, [&](const char*, const auto& value) {
+        if constexpr (std::is_floating_point_v<std::decay_t<decltype(value)>>) finite = finite && std::isfinite(value);
+    });
+    if (!finite) {
+        // Rare (a mended record): the document path knows each member's default.
+        const std::string text = ToJson(data).dump(2);
+        out.assign(text.begin(), text.end());
+        return;
+    }
+    out.clear();
+    TextWriter writer{out};
+    out.push_back('{');
+    Members(data, [&](const char* name, const auto& value) { writer.Member(name, value); });
+    out.push_back('\n');
+    out.push_back('}');
 }
 
 PersistenceData PersistenceDataJson::FromJson(const nlohmann::json& json) {

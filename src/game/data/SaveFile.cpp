@@ -43,8 +43,13 @@ void SyncDirectory(const std::filesystem::path& dir) {
 }  // namespace
 
 SaveFile::SaveFile(std::filesystem::path dir, std::vector<std::uint8_t> scrambleKey, bool scrambleBytes)
-    : directory(std::move(dir)), path(directory / "save.dat"), key(std::move(scrambleKey)), scramble(scrambleBytes) {
+    : directory(std::move(dir)),
+      path(directory / "save.dat"),
+      tempPath(path.string() + ".tmp"),
+      key(std::move(scrambleKey)), scramble(scrambleBytes) {
     if (scramble && key.empty()) throw std::invalid_argument("the save scramble key must hold at least one byte");
+    // A record is a few kilobytes; the buffer only grows past this for a very large collection.
+    saveBytes.reserve(16 * 1024);
 }
 
 void SaveFile::Scramble(std::span<std::uint8_t> bytes, std::span<const std::uint8_t> key) {
@@ -53,10 +58,14 @@ void SaveFile::Scramble(std::span<std::uint8_t> bytes, std::span<const std::uint
 }
 
 std::vector<std::uint8_t> SaveFile::Encode(const PersistenceData& data) const {
-    const std::string text = PersistenceDataJson::ToJson(data).dump(2);
-    std::vector<std::uint8_t> bytes(text.begin(), text.end());
-    if (scramble) Scramble(bytes, key);
+    std::vector<std::uint8_t> bytes;
+    EncodeInto(data, bytes);
     return bytes;
+}
+
+void SaveFile::EncodeInto(const PersistenceData& data, std::vector<std::uint8_t>& bytes) const {
+    PersistenceDataJson::WriteText(data, bytes);
+    if (scramble) Scramble(bytes, key);
 }
 
 PersistenceData SaveFile::Decode(std::vector<std::uint8_t> bytes) const {
@@ -117,9 +126,10 @@ SaveFile::Kept SaveFile::KeepAside(bool copy) const {
 }
 
 void SaveFile::Save(const PersistenceData& data) const {
-    const auto bytes = Encode(data);
+    EncodeInto(data, saveBytes);
+    const auto& bytes = saveBytes;
     std::filesystem::create_directories(directory);
-    const std::filesystem::path temp = path.string() + ".tmp";
+    const std::filesystem::path& temp = tempPath;
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) ThrowErrno("cannot create", temp);
     try {

@@ -50,6 +50,8 @@ public:
 
     // The file's bytes for a record, and the record of a file's bytes (throws when they do not describe one).
     std::vector<std::uint8_t> Encode(const PersistenceData& data) const;
+    // Encode into a buffer that keeps its room between calls.
+    void EncodeInto(const PersistenceData& data, std::vector<std::uint8_t>& bytes) const;
     PersistenceData Decode(std::vector<std::uint8_t> bytes) const;
 
     // byte i XOR key[i mod key length]; its own inverse.
@@ -58,8 +60,11 @@ public:
 private:
     std::filesystem::path directory;
     std::filesystem::path path;
+    std::filesystem::path tempPath;
     std::vector<std::uint8_t> key;
     bool scramble;
+    // Saves run during races every minute: the bytes reuse one buffer.
+    mutable std::vector<std::uint8_t> saveBytes;
 };
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "game/car/CarEntity.h"
 #include "game/car/effects/CarDustFx.h"
 #include "game/core/Framework.h"
+#include "game/core/events/OnCarCollisionEnterEventArgs.h"
+#include "game/core/events/OnCarReachFinishLineEventArgs.h"
 #include "game/core/events/OnFormClosedEventArgs.h"
 #include "game/core/systems/SystemScope.h"
 #include "game/core/utility/Log.h"
@@ -34,6 +36,7 @@
 #include "game/ui/tutorial/SecondLevelHintSystem.h"
 #include "platform/engine/Time.h"
 #include "platform/framework/EventComponent.h"
+#include "platform/framework/ReferencePool.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LightProbes.h"
 #include "platform/tasks/Waits.h"
@@ -248,6 +251,10 @@ void RaceMainSystem::PrefillCarEffects() {
     if (!maps || !cars) return;
     const int carCount = (cars->PlayerCarEntity() ? 1 : 0) + static_cast<int>(cars->AllAiCars().size());
     maps->PrefillTouchGroundFx(carCount * CarDustFx::TouchGroundFxPerCar);
+    // A car's colliders touch a few things at once (road, walls, another car) and every car crosses the line.
+    OnCarCollisionEnterEventArgs::Prefill(static_cast<std::size_t>(carCount) * 8);
+    platform::ReferencePool::Prefill<OnCarReachFinishLineEventArgs>(static_cast<std::size_t>(carCount), [](auto&) {});
+    platform::EventComponent::PrefillRecords(static_cast<std::size_t>(carCount) * 16);
 }
 
 void RaceMainSystem::OnDisable() {

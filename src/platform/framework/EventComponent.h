@@ -27,6 +27,7 @@ public:
     // Both take ownership of e, an event taken from the reference pool.
     void Fire(void* sender, GameEventArgs* e) { pool.Fire(sender, e); }
     void FireNow(void* sender, GameEventArgs* e) { pool.FireNow(sender, e); }
+    static void PrefillRecords(std::size_t count) { EventPool<GameEventArgs>::PrefillRecords(count); }
 
     void FrameworkUpdate(float elapseSeconds, float realElapseSeconds) override {
         pool.Update(elapseSeconds, realElapseSeconds);

@@ -93,6 +93,11 @@ public:
     // Called for an event that has no handler.
     void SetDefaultHandler(Handler handler) { defaultHandler = handler; }
 
+    // Records for `count` queued events made now, so that a frame firing that many allocates none.
+    static void PrefillRecords(std::size_t count) {
+        ReferencePool::Prefill<Event>(count, [](Event&) {});
+    }
+
     // Takes ownership of e (from the reference pool); it is delivered at the next Update.
     void Fire(void* sender, T* e) {
         if (!e) throw FrameworkException("Event is invalid.");

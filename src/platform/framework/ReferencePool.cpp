@@ -1,5 +1,6 @@
 #include "platform/framework/ReferencePool.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 
@@ -24,6 +25,16 @@ void ReferenceCollection::Put(IReference* r) {
     std::lock_guard lock(mutex);
     free.push_back(r);
     if (acquired > 0) --acquired;
+}
+
+void ReferenceCollection::Add(IReference* r) {
+    std::lock_guard lock(mutex);
+    free.push_back(r);
+}
+
+void ReferenceCollection::Reserve(std::size_t count) {
+    std::lock_guard lock(mutex);
+    free.reserve(std::max(count, free.size()) + acquired);
 }
 
 void ReferenceCollection::Forget() {

@@ -30,6 +30,9 @@ public:
     ~ReferenceCollection();
     IReference* Take();  // null when empty (the caller makes one)
     void Put(IReference* r);
+    void Add(IReference* r);  // a new object straight into the free list
+    // Room in the free list for every object of the class coming back at once, `count` more included.
+    void Reserve(std::size_t count);
     void Forget();
     void FreeAll();
     std::size_t Unused();
@@ -54,6 +57,21 @@ public:
         if (!r) r = new T();
         r->inPool = false;
         return static_cast<T*>(r);
+    }
+
+    // Makes objects until `count` of the class are free, each passed to `prepare` (to reserve its own room), so
+    // that a burst of that many acquires and releases allocates nothing. Run at load, not in a frame.
+    template <typename T, typename Prepare>
+    static void Prefill(std::size_t count, Prepare&& prepare) {
+        static_assert(std::is_base_of_v<IReference, T>, "pooled classes derive from IReference");
+        detail::ReferenceCollection& c = CollectionOf<T>();
+        c.Reserve(count);
+        while (c.Unused() < count) {
+            T* t = new T();
+            prepare(*t);
+            t->inPool = true;
+            c.Add(t);
+        }
     }
 
     // Clears the object and returns it to the free list of its run-time class. Null and an object already

@@ -61,8 +61,8 @@ TEST_F(FinishRoadTest, CarsArrivingInOneStepAreEachReportedOncePerShow) {
     for (int i = 0; i < 30; ++i)
         h.engine.RunFrame();  // both stay in the box for half a second
     EXPECT_EQ(Checker()->ReachedCarSet().size(), 2u);
-    EXPECT_TRUE(Checker()->ReachedCarSet().count(first.entity));
-    EXPECT_TRUE(Checker()->ReachedCarSet().count(second.entity));
+    EXPECT_TRUE(Checker()->HasReached(first.entity));
+    EXPECT_TRUE(Checker()->HasReached(second.entity));
     EXPECT_TRUE(finish->FinishLineFx()->isPlaying());
 
     // Shown again: an empty set and a stopped effect; the same car counts afresh.

@@ -121,6 +121,47 @@ TEST_F(SaveFileTest, WritesIndentedJsonInFieldOrderWithoutByteOrderMark) {
     EXPECT_EQ(plain.Load().data, SampleRecord());
 }
 
+// The save is written without building a JSON document; its bytes must be the document's, number formats included.
+TEST_F(SaveFileTest, DirectWriterMatchesTheJsonDocumentByteForByte) {
+    std::vector<PersistenceData> records = {PersistenceData{}, SampleRecord()};
+    const double doubles[] = {0.0, -0.0, 0.1, -1.5, 1e-5, 1.0e-4, 123456789012345.0, 1e15, 1e16, 1e21, 1e300,
+                              5e-324, 1735203600.25, std::numeric_limits<double>::max()};
+    const float floats[] = {0.0f, -0.1f, 3.4028235e38f, 1e-30f, 7.0f, 0.3f};
+    for (std::size_t i = 0; i < std::size(doubles); ++i) {
+        PersistenceData d = SampleRecord();
+        d.firstLaunchGameUtcTimestamp = doubles[i];
+        d.lastLeaveGameUtcTime = -doubles[i];
+        d.lastVipRewardCollectUnixTime = doubles[std::size(doubles) - 1 - i];
+        d.aiDistanceZToPlayerAdjustValue = floats[i % std::size(floats)];
+        d.totalGameTime = std::numeric_limits<std::uint32_t>::max();
+        d.coin = std::numeric_limits<int>::min();
+        d.isAudioEnabled = i % 2 == 0;
+        d.unlockedCarPartsIds = {{-3, {}}, {1, {7}}, {12, {1, 2, 3}}};
+        d.carEquippedWheelIdMap = {{-1, 0}, {100000, -7}};
+        d.triedCarIds = {1, 2, 3};
+        records.push_back(d);
+    }
+    PersistenceData nonFinite = SampleRecord();
+    nonFinite.lastLeaveGameUtcTime = std::numeric_limits<double>::quiet_NaN();
+    nonFinite.aiDistanceZToPlayerAdjustValue = -std::numeric_limits<float>::infinity();
+    records.push_back(nonFinite);
+
+    Bytes reused;
+    for (const auto& record : records) {
+        const std::string expected = PersistenceDataJson::ToJson(record).dump(2);
+        PersistenceDataJson::WriteText(record, reused);
+        EXPECT_EQ(std::string(reused.begin(), reused.end()), expected);
+    }
+    SaveFile scrambled(dir, Key("k3y"));
+    scrambled.Save(SampleRecord());
+    scrambled.Save(records.back());
+    Bytes expected;
+    const std::string text = PersistenceDataJson::ToJson(records.back()).dump(2);
+    expected.assign(text.begin(), text.end());
+    SaveFile::Scramble(expected, Key("k3y"));
+    EXPECT_EQ(ReadBytes(scrambled.Path()), expected);
+}
+
 TEST_F(SaveFileTest, ScramblesEveryByteWithTheKeyCyclically) {
     SaveFile plain(dir, {}, false);
     SaveFile scrambled(dir, Key("ab"), true);

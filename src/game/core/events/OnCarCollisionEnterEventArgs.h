@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "game/core/events/GameEventArgsBase.h"
 #include "platform/physics/Collision.h"
 
@@ -27,6 +29,14 @@ public:
         if (collision) e->collision = *collision;  // copy-assign keeps the pooled event's contact capacity
         return e;
     }
+
+    // Room for `count` events in flight, each with room for a manifold's contacts: the first hits of a race
+    // then allocate nothing.
+    static void Prefill(std::size_t count) {
+        platform::ReferencePool::Prefill<OnCarCollisionEnterEventArgs>(
+            count, [](OnCarCollisionEnterEventArgs& e) { e.collision.contacts.reserve(ContactRoom); });
+    }
+    static constexpr std::size_t ContactRoom = 8;
 
     void Clear() override {
         carEntity = nullptr;

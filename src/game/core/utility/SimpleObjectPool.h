@@ -47,6 +47,8 @@ public:
             if (onRelease) onRelease(o);
             freeObjectList.push_back(o);
         }
+        // Handing them all out must not grow the list either.
+        obtainedObjectSet.reserve(obtainedObjectSet.size() + freeObjectList.size());
     }
 
     // Null is ignored, and so is an object already free (a second release must not hand it out twice).

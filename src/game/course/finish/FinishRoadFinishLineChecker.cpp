@@ -27,7 +27,8 @@ void FinishRoadFinishLineChecker::OnEntityFixedUpdate(float, float) {
         if (!info) throw std::runtime_error(collider->gameObject()->Name() + " 没有配置 CarColliderInfo");
         CarEntity* car = info->Owner();
         if (!car) throw std::runtime_error(collider->gameObject()->Name() + " 的 CarColliderInfo 没有配置 Owner");
-        if (!reachedCarSet.insert(car).second) continue;
+        if (HasReached(car)) continue;
+        reachedCarSet.push_back(car);
         if (reachedCarSet.size() == 1)
             if (platform::ParticleSystem* fx = road->FinishLineFx()) fx->Play(true);
         if (platform::EventComponent* events = Framework::EventComponent())

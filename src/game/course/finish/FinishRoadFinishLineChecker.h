@@ -1,7 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
-#include <unordered_set>
+#include <vector>
 
 #include "game/core/entity/SpecificEntityComponentBase.h"
 #include "game/course/finish/FinishRoadSegmentEntity.h"
@@ -25,11 +26,21 @@ public:
     bool NeedFixedUpdate() const override { return true; }
     void OnEntityFixedUpdate(float elapseSeconds, float realElapseSeconds) override;
 
-    const std::unordered_set<CarEntity*>& ReachedCarSet() const { return reachedCarSet; }
+    // In order of arrival.
+    const std::vector<CarEntity*>& ReachedCarSet() const { return reachedCarSet; }
+    bool HasReached(const CarEntity* car) const {
+        return std::find(reachedCarSet.begin(), reachedCarSet.end(), car) != reachedCarSet.end();
+    }
 
 private:
     static inline std::array<platform::Collider*, 10> cacheColliders{};
-    std::unordered_set<CarEntity*> reachedCarSet;  // identity only, never dereferenced
+    // A handful of cars: a list with room for them keeps the arrival frame free of allocations
+    // (identity only, never dereferenced).
+    std::vector<CarEntity*> reachedCarSet = [] {
+        std::vector<CarEntity*> cars;
+        cars.reserve(cacheColliders.size());
+        return cars;
+    }();
 };
 
 }  // namespace game
