@@ -64,6 +64,7 @@ protected:
     void ReadAll() {
         for (auto& chain : nodes)
             for (Transform* t : chain) {
+                if (!t) continue;
                 t->Position();
                 t->Rotation();
                 t->LossyScale();
@@ -72,14 +73,15 @@ protected:
     void ExpectAllExact() {
         for (auto& chain : nodes)
             for (Transform* t : chain)
-                if (t->gameObject()->IsAlive()) ExpectExact(t);
+                if (t) ExpectExact(t);
     }
     Engine engine;
-    std::vector<Transform*> nodes[2];
+    // Refs: a destroyed branch reads null instead of pointing at freed memory.
+    std::vector<ObjectRef<Transform>> nodes[2];
 };
 
 TEST_F(TransformCacheTest, KeptWorldValuesMatchAFreshDerivationAfterEveryKindOfWrite) {
-    const std::vector<std::pair<std::string, std::function<void(std::vector<Transform*>*)>>> writes{
+    const std::vector<std::pair<std::string, std::function<void(std::vector<ObjectRef<Transform>>*)>>> writes{
         {"parent position",
          [](auto* n) {
              n[0][1]->SetLocalPosition({-4.0f, 2.5f, 9.1f});

@@ -56,7 +56,7 @@ private:
     platform::MeshRenderer* meshRenderer = nullptr;
     platform::Transform* activeAreaSizeHandler = nullptr;
     platform::Transform* effectAreaSizeHandler = nullptr;
-    platform::Camera* depthCamera = nullptr;
+    platform::ObjectRef<platform::Camera> depthCamera;
     std::shared_ptr<platform::Material> depthMaterial, depthAdditiveMaterial, protrudeMaterial, trackMaskMaterial,
         trackMaskAdditiveMaterial, trackMaskProtrudeMaterial;
     std::shared_ptr<platform::RenderTexture> baseDepthTexture, currentDepthTexture, nonProtrudeTexture,
