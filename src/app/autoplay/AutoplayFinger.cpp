@@ -85,6 +85,10 @@ void AutoplayFinger::Update() {
     }
     Lift();
     if (cooldownFrames > 0) return;
+    if (const EconomyFinger::Step step = economy.Update(); step != EconomyFinger::Step::Idle) {
+        if (step == EconomyFinger::Step::Tapped) cooldownFrames = kTapCooldownFrames;
+        return;
+    }
     if (TapDecisionButtons() || TapTouchPadToStart()) cooldownFrames = kTapCooldownFrames;
 }
 

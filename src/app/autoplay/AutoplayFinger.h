@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/autoplay/EconomyFinger.h"
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
 
@@ -48,6 +49,7 @@ private:
 
     static constexpr int kPointer = 0;
 
+    EconomyFinger economy;
     bool steering = true;
     int cooldownFrames = 0;  // a person needs a moment between taps
     bool pressing = false;   // the steering finger is on the pad

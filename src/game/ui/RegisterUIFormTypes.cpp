@@ -22,6 +22,11 @@
 #include "game/ui/forms/VipRewardForm.h"
 #include "game/ui/forms/WaitingForm.h"
 #include "game/ui/garage/GarageForm.h"
+#include "game/ui/ready/GarageEntranceButton.h"
+#include "game/ui/ready/LevelMapInfo.h"
+#include "game/ui/ready/NormalProgressBarPoint.h"
+#include "game/ui/ready/PlayerPropertyUpgradeButton.h"
+#include "game/ui/ready/RaceProgressBar.h"
 #include "game/ui/tutorial/ControlHintForm.h"
 #include "game/ui/tutorial/GuideForm.h"
 #include "game/ui/tutorial/WheelScaleToSpeedHintForm.h"
@@ -53,6 +58,12 @@ void RegisterUIFormTypes() {
     R::Register<SettingForm>("SettingForm");
     R::Register<GuideForm>("GuideForm");
     R::Register<RaceReadyForm>("RaceReadyForm");
+    R::Register<PlayerPropertyUpgradeButton>("PlayerPropertyUpgradeButton");
+    R::Register<GarageEntranceButton>("GarageEntranceButton");
+    R::Register<LevelMapInfo>("LevelMapInfo");
+    R::Register<RaceProgressBar>("RaceProgressBar");
+    R::Register<NormalProgressBarPoint>("NormalProgressBarPoint");
+    R::Register<FinalProgressBarPoint>("FinalProgressBarPoint");
     R::Register<FinaleRaceEvaluationForm>("FinaleRaceEvaluationForm");
     R::Register<TryCarForm>("TryCarForm");
     R::Register<TimeAttackRaceEvaluationForm>("TimeAttackRaceEvaluationForm");
