@@ -21,7 +21,17 @@
 #include "game/ui/forms/TryCarForm.h"
 #include "game/ui/forms/VipRewardForm.h"
 #include "game/ui/forms/WaitingForm.h"
+#include "game/ui/garage/CarButton.h"
+#include "game/ui/garage/CarList.h"
+#include "game/ui/garage/CarPropertyBar.h"
+#include "game/ui/garage/CarPropertyPanel.h"
+#include "game/ui/garage/FunctionButtons.h"
 #include "game/ui/garage/GarageForm.h"
+#include "game/ui/garage/PageTab.h"
+#include "game/ui/garage/PartButton.h"
+#include "game/ui/garage/PartList.h"
+#include "game/ui/garage/WheelButton.h"
+#include "game/ui/garage/WheelList.h"
 #include "game/ui/ready/GarageEntranceButton.h"
 #include "game/ui/ready/LevelMapInfo.h"
 #include "game/ui/ready/NormalProgressBarPoint.h"
@@ -48,6 +58,16 @@ void RegisterUIFormTypes() {
     R::Register<BlackForm>("BlackForm");
     R::Register<LoadingForm>("LoadingForm");
     R::Register<GarageForm>("GarageForm");
+    R::Register<CarButton>("CarButton");
+    R::Register<CarList>("CarList");
+    R::Register<CarPropertyBar>("CarPropertyBar");
+    R::Register<CarPropertyPanel>("CarPropertyPanel");
+    R::Register<FunctionButtons>("FunctionButtons");
+    R::Register<PageTab>("PageTab");
+    R::Register<PartButton>("PartButton");
+    R::Register<PartList>("PartList");
+    R::Register<WheelButton>("WheelButton");
+    R::Register<WheelList>("WheelList");
     R::Register<NormalRaceEvaluationForm>("NormalRaceEvaluationForm");
     R::Register<FailForm>("FailForm");
     R::Register<CountDownForm>("CountDownForm");

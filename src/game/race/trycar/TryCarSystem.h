@@ -12,6 +12,7 @@ public:
     static platform::Task<> TryShowTryCarWindowAsync() { co_return; }
     // No car was lent, so nothing to buy.
     platform::Task<bool> AskPlayerWillingBuyTryCarAsync() { co_return false; }
+    platform::Task<> HandleCarSelectInGarageAsync() { co_return; }
 };
 
 }  // namespace game
