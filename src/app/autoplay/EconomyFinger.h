@@ -1,5 +1,10 @@
 #pragma once
 
+namespace game {
+class GameDataSystem;
+class GarageForm;
+}  // namespace game
+
 namespace app {
 
 // The autoplay finger's spending, as a thrifty player spends, through taps only: on the ready screen the cheapest
@@ -14,9 +19,23 @@ public:
     Step Update();
 
 private:
-    Step OnReadyScreen();
+    enum class Goal { None, FreeDiamonds, Car, Wheel, Leave };
 
-    int upgradedAtLevel = 0;  // the level whose ready screen already had its upgrade
+    Step OnReadyScreen();
+    Step OnTryCarForm();
+    Step InGarage(game::GarageForm& form);
+    void ChooseGoal(const game::GarageForm& form);
+
+    int upgradedAtLevel = 0;       // the level whose ready screen already had its upgrade
+    int garageVisitedAtLevel = 0;  // the level from whose ready screen the finger last went shopping
+    int tryOffers = 0;             // try-car offers seen so far
+    bool inGarage = false;
+    Goal goal = Goal::None;
+    int goalId = 0;
+    int garageTaps = 0;        // taps in this visit, so a purchase that never happens still ends the visit
+    int garageWaitFrames = 0;  // frames of this visit with nothing to tap
+    int diamondsBeforeAd = 0;
+    int adWaitFrames = -1;  // frames since the free-diamond ad was asked for; -1 before
 };
 
 }  // namespace app

@@ -15,16 +15,6 @@
 
 namespace game {
 
-namespace {
-
-bool IsVipCar(int carId) {
-    for (const auto& row : Table::VipCarRewardTable::valueList)
-        if (row->RewardCarId == carId) return true;
-    return false;
-}
-
-}  // namespace
-
 void CarButton::SetContent(const Table::CarTable::Value* car) {
     if (car && car == currentCarValue) {
         if (iconImage) iconImage->SetColor(platform::Color::white());
@@ -33,7 +23,7 @@ void CarButton::SetContent(const Table::CarTable::Value* car) {
     currentCarValue = car;
     if (!car) return;
     const GameDataSystem* data = GameDataSystem::Get();
-    isVipCar = IsVipCar(car->Id);
+    isVipCar = Table::VipCarRewardTable::IsVipCar(car->Id);
     if (priceText) priceText->SetText(std::to_string(car->UnlockPrice));
     LoadCarIcon();
     canBuyThisCar = !data->IsCarUnlocked(car->Id) && data->DiamondCount() >= car->UnlockPrice;

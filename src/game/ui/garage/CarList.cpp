@@ -28,12 +28,6 @@ namespace {
 
 constexpr const char* kNoCarSelected = "没有选中任何车辆";
 
-bool IsVipCar(int carId) {
-    for (const auto& row : Table::VipCarRewardTable::valueList)
-        if (row->RewardCarId == carId) return true;
-    return false;
-}
-
 }  // namespace
 
 void CarList::OnInit(void* userData) {
@@ -128,7 +122,7 @@ void CarList::RefreshFunctionButtons() {
     if (!functionButtons) return;
     functionButtons->HidePurchase();
     // A reward car is never sold: it comes only through the daily reward.
-    if (!selectedCarValue || IsVipCar(selectedCarValue->Id)) return;
+    if (!selectedCarValue || Table::VipCarRewardTable::IsVipCar(selectedCarValue->Id)) return;
     const GameDataSystem* data = GameDataSystem::Get();
     if (data->IsCarUnlocked(selectedCarValue->Id)) return;
     functionButtons->ShowPurchase(selectedCarValue->UnlockPrice, data->DiamondCount() < selectedCarValue->UnlockPrice);
@@ -157,7 +151,7 @@ void CarList::TryPurchase() {
     GameDataSystem* data = GameDataSystem::Get();
     const Table::CarTable::Value& car = *selectedCarValue;
     // Checked before anything is spent: an owned car or a reward car is not for sale.
-    if (data->IsCarUnlocked(car.Id) || IsVipCar(car.Id)) return;
+    if (data->IsCarUnlocked(car.Id) || Table::VipCarRewardTable::IsVipCar(car.Id)) return;
     if (data->DiamondCount() < car.UnlockPrice) return;
     data->IncreaseDiamond(-car.UnlockPrice);
     data->UnlockCar(car.Id, false);
