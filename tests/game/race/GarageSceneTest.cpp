@@ -9,6 +9,7 @@
 #include "game/core/entity/CustomEntityComponent.h"
 #include "game/core/forms/CustomUIComponent.h"
 #include "game/core/systems/SystemEntry.h"
+#include "game/race/GarageFlow.h"
 #include "game/race/RaceFlowSession.h"
 #include "game/race/garage/GarageMainSystem.h"
 #include "game/race/garage/GarageSceneManager.h"
@@ -32,23 +33,6 @@ using namespace race_flow_test;
 namespace {
 
 constexpr const char* kGarageScene = "Assets/Game/Scene/Garage_01.scene";
-
-template <class Form>
-Form* Open() {
-    return UIUtility::IsFormOpened(Form::UniqueId()) ? UIUtility::GetForm<Form>(Form::UniqueId()) : nullptr;
-}
-
-bool ReadyScreenSettled() {
-    auto* form = Open<RaceReadyForm>();
-    if (!form || !LevelReady()) return false;
-    return std::none_of(form->MovementPanels().begin(), form->MovementPanels().end(),
-                        [](const MoveInAndOutPanel* p) { return p && p->IsMoving(); });
-}
-
-bool GarageReady() {
-    const GarageMainSystem* garage = GarageMainSystem::Get();
-    return garage && garage->IsLoaded() && garage->CurrentCar() && Open<GarageForm>();
-}
 
 struct Counts {
     std::size_t objects = 0;
@@ -78,13 +62,9 @@ bool SceneLoaded() {
 
 // In through the entrance, out through the back button, as a player taps them.
 ::testing::AssertionResult RoundTrip(RaceFlowSession& race) {
-    if (auto r = race.RunUntil(ReadyScreenSettled); !r) return r;
-    if (!test_support::TapButton(Open<RaceReadyForm>()->GetGarageEntranceButton()->Button()))
-        return ::testing::AssertionFailure() << "the garage entrance cannot be tapped";
-    if (auto r = race.RunUntil(GarageReady); !r) return r;
-    race.Frames(30);
+    if (auto r = EnterGarage(race); !r) return r;
     if (!SceneLoaded()) return ::testing::AssertionFailure() << "Garage_01 is not loaded in the garage";
-    if (!test_support::TapButton(Open<GarageForm>()->FunctionButtons()->BackButton()))
+    if (!test_support::TapButton(OpenedForm<GarageForm>()->FunctionButtons()->BackButton()))
         return ::testing::AssertionFailure() << "the back button cannot be tapped";
     return race.RunUntil(ReadyScreenSettled);
 }
@@ -112,9 +92,7 @@ TEST(GarageSceneTest, TwentyRoundTripsLeaveNoObjectEntityOrFormBehind) {
 
 TEST(GarageSceneTest, ThePlayersCarStandsOnTheTurntableAndADragTurnsIt) {
     RaceFlowSession race("garage-turntable", SaveAtLevel(8));
-    ASSERT_TRUE(race.RunUntil(ReadyScreenSettled));
-    ASSERT_TRUE(test_support::TapButton(Open<RaceReadyForm>()->GetGarageEntranceButton()->Button()));
-    ASSERT_TRUE(race.RunUntil(GarageReady));
+    ASSERT_TRUE(EnterGarage(race));
     GarageMainSystem* garage = GarageMainSystem::Get();
     GarageSceneManager* scene = GarageSceneManager::Current();
     ASSERT_NE(scene, nullptr);
@@ -131,8 +109,7 @@ TEST(GarageSceneTest, ThePlayersCarStandsOnTheTurntableAndADragTurnsIt) {
     race.Frames(10);
     EXPECT_EQ(garage->CurrentCar()->CarId(), 3);
 
-    // A drag across the pad turns the table, once the black mask has lifted.
-    race.Frames(30);
+    // A drag across the pad turns the table.
     const float before = scene->CurrentRotateAngle();
     platform::EventSystem::InjectPointerDown(3, {400, 900});
     race.Frames(1);
