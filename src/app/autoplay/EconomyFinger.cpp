@@ -1,6 +1,7 @@
 #include "app/autoplay/EconomyFinger.h"
 
 #include <climits>
+#include <utility>
 
 #include "app/autoplay/AutoplayFinger.h"
 #include "game/data/GameDataSystem.h"
@@ -131,6 +132,7 @@ EconomyFinger::Step EconomyFinger::OnTryCarForm() {
         if (tryOffers++ % 2 == 0) choice = form->TryButton();
     } else if (parameter->carValue && parameter->carValue->UnlockPrice <= data->DiamondCount()) {
         choice = form->GetButton();
+        lentCarToBuy = parameter->carValue->Id;
     }
     if (!TapControl(ObjectOf(choice))) {
         if (dynamic_cast<const game::TryCarForm::AskTryParameter*>(parameter)) --tryOffers;
@@ -139,14 +141,14 @@ EconomyFinger::Step EconomyFinger::OnTryCarForm() {
     return Step::Tapped;
 }
 
-void EconomyFinger::ChooseGoal(const game::GarageForm& form) {
+void EconomyFinger::ChooseGoal() {
     const game::GameDataSystem& data = *game::GameDataSystem::Get();
     goal = Goal::Leave;
-    // Brought here to buy the lent car: it is selected on arrival.
-    if (const auto* cars = ListOf<game::CarList>(form);
-        cars && cars->SelectedCarValue() && ForSale(data, *cars->SelectedCarValue())) {
+    // Brought here to buy the lent car.
+    const auto lent = game::Table::CarTable::valueDic.find(std::exchange(lentCarToBuy, 0));
+    if (lent != game::Table::CarTable::valueDic.end() && ForSale(data, *lent->second)) {
         goal = Goal::Car;
-        goalId = cars->SelectedCarValue()->Id;
+        goalId = lent->first;
         return;
     }
     const Shopping shopping(data);
@@ -172,13 +174,13 @@ EconomyFinger::Step EconomyFinger::InGarage(game::GarageForm& form) {
         // Free diamonds first, when an ad is there to watch.
         const game::AdvertisementSystem* ads = game::AdvertisementSystem::Get();
         goal = ads && ads->CanShowReward() ? Goal::FreeDiamonds : Goal::None;
-        if (goal == Goal::None) ChooseGoal(form);
+        if (goal == Goal::None) ChooseGoal();
     }
     if (goal == Goal::FreeDiamonds) {
         if (adWaitFrames < 0) {
             diamondsBeforeAd = data.DiamondCount();
             if (!TapControl(ObjectOf(form.FreeDiamondButton()))) {
-                if (++garageWaitFrames >= kMaxGarageWaitFrames) ChooseGoal(form);
+                if (++garageWaitFrames >= kMaxGarageWaitFrames) ChooseGoal();
                 return Step::Waiting;
             }
             adWaitFrames = 0;
@@ -186,7 +188,7 @@ EconomyFinger::Step EconomyFinger::InGarage(game::GarageForm& form) {
         }
         // The diamonds fly to the counter after the ad; shop once they have landed.
         if (data.DiamondCount() == diamondsBeforeAd && ++adWaitFrames < kMaxAdWaitFrames) return Step::Waiting;
-        ChooseGoal(form);
+        ChooseGoal();
     }
     if (goal == Goal::Car && data.IsCarUnlocked(goalId)) goal = Goal::Leave;
     if (goal == Goal::Wheel && data.IsWheelUnlocked(goalId)) goal = Goal::Leave;

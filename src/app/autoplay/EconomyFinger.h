@@ -24,11 +24,12 @@ private:
     Step OnReadyScreen();
     Step OnTryCarForm();
     Step InGarage(game::GarageForm& form);
-    void ChooseGoal(const game::GarageForm& form);
+    void ChooseGoal();
 
     int upgradedAtLevel = 0;       // the level whose ready screen already had its upgrade
     int garageVisitedAtLevel = 0;  // the level from whose ready screen the finger last went shopping
     int tryOffers = 0;             // try-car offers seen so far
+    int lentCarToBuy = 0;          // the lent car the finger said it would get
     bool inGarage = false;
     Goal goal = Goal::None;
     int goalId = 0;
