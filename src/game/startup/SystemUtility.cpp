@@ -17,9 +17,11 @@
 #include "game/core/systems/CoroutineSystem.h"
 #include "game/core/systems/EntitySystem.h"
 #include "game/core/systems/SceneSystem.h"
+#include "game/core/utility/AssetPathUtility.h"
 #include "game/core/utility/ResourceUtility.h"
 #include "game/data/GameDataSystem.h"
 #include "game/data/settings/SettingUtility.h"
+#include "game/data/tables/TableCheck.h"
 #include "game/data/tables/TableLoader.h"
 #include "game/services/ServiceStartup.h"
 #include "game/services/ads/AdvertisementSystem.h"
@@ -86,6 +88,14 @@ platform::Task<> SystemUtility::LoadTables() {
         entry.parse(asset->Bytes());
         ResourceUtility::UnLoadAsset(asset);
     }
+    // A damaged table fails the launch here, not the race that reaches the bad row.
+    CheckTables();
+}
+
+void SystemUtility::CheckTables() {
+    Table::TableCheck::Require([](const std::string& entityPath) {
+        return platform::AssetStore::Exists(AssetPathUtility::GetEntityAssetPath(entityPath));
+    });
 }
 
 platform::Task<> SystemUtility::InitFundamentalSystemsAsync() {

@@ -16,6 +16,9 @@ public:
     static void PrepareRuntime();
     static platform::Task<> InitResourceAsync();
     static platform::Task<> LoadTables();
+    // Checks the parsed tables against each other and the entity templates in the asset store; throws
+    // Table::TableContentError naming the first bad table, row and field.
+    static void CheckTables();
     static platform::Task<> InitFundamentalSystemsAsync();
     static platform::Task<> LoadFundamentalUIResource();
     // Ads, the first attribution service, the social service (awaited until it reports itself initialised), then

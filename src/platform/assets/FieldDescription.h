@@ -2,6 +2,9 @@
 
 // How serialized fields are read and copied: included by the .cpp files that describe a class's fields and by
 // the loaders that read them.
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/FieldSet.h"
@@ -57,8 +60,20 @@ void ReadFloats(float (&out)[N], const nlohmann::json& j, FieldReader& r, std::s
         r.Fail("expected an array of " + std::to_string(N) + " numbers");
     for (std::size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) r.Fail("expected numbers");
+        if (std::fabs(j[i].get<double>()) > static_cast<double>(std::numeric_limits<float>::max()))
+            r.Fail(j[i].dump() + " is out of range");
         out[i] = j[i].get<float>();
     }
+}
+
+// Whether a JSON whole number fits M without wrapping.
+template <class M>
+bool FitsInteger(const nlohmann::json& j) {
+    const auto max = static_cast<std::uint64_t>(std::numeric_limits<M>::max());
+    if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= max;
+    const std::int64_t v = j.get<std::int64_t>();
+    if (v >= 0) return static_cast<std::uint64_t>(v) <= max;
+    return std::is_signed_v<M> && v >= static_cast<std::int64_t>(std::numeric_limits<M>::min());
 }
 
 }  // namespace detail
@@ -70,10 +85,18 @@ void ReadField(M& out, const nlohmann::json& j, FieldReader& r) {
         out = j.get<bool>();
     } else if constexpr (std::is_arithmetic_v<M>) {
         if (!j.is_number()) r.Fail("expected a number");
-        if (std::is_integral_v<M> && !j.is_number_integer()) r.Fail("expected a whole number");
+        if constexpr (std::is_integral_v<M>) {
+            if (!j.is_number_integer()) r.Fail("expected a whole number");
+            if (!detail::FitsInteger<M>(j)) r.Fail(j.dump() + " is out of range");
+        } else {
+            // A number beyond the type's range would turn into infinity.
+            if (std::fabs(j.get<double>()) > static_cast<double>(std::numeric_limits<M>::max()))
+                r.Fail(j.dump() + " is out of range");
+        }
         out = j.get<M>();
     } else if constexpr (std::is_enum_v<M>) {
         if (!j.is_number_integer()) r.Fail("expected an enumeration value (a whole number)");
+        if (!detail::FitsInteger<std::underlying_type_t<M>>(j)) r.Fail(j.dump() + " is out of range");
         out = static_cast<M>(j.get<std::underlying_type_t<M>>());
     } else if constexpr (std::is_same_v<M, std::string>) {
         if (!j.is_string()) r.Fail("expected a string");
@@ -172,6 +195,7 @@ class FieldSet {
 public:
     using Reader = std::function<void(T&, const nlohmann::json&, FieldReader&)>;
     using Copier = std::function<void(T&, const T&, const CloneMap&)>;
+    using Checker = std::function<void(const T&, FieldReader&)>;
     struct Entry {
         std::string name;
         Reader read;
@@ -190,7 +214,14 @@ public:
         return *this;
     }
 
-    // Takes over the fields a base class declares.
+    // A rule the fields must meet together, checked after every read of a "fields" object; it fails through
+    // the reader (field_limits has the common ones).
+    FieldSet& Check(Checker check) {
+        checks.push_back(std::move(check));
+        return *this;
+    }
+
+    // Takes over the fields and checks a base class declares.
     template <class B>
     requires std::is_base_of_v<B, T> FieldSet& Base() {
         for (const auto& e : FieldSet<B>::Instance().Entries())
@@ -201,6 +232,8 @@ public:
                                [copy = e.copy](T& dst, const T& src, const CloneMap& map) {
                                    copy(static_cast<B&>(dst), static_cast<const B&>(src), map);
                                }});
+        for (const auto& c : FieldSet<B>::Instance().Checks())
+            checks.push_back([c](const T& object, FieldReader& r) { c(static_cast<const B&>(object), r); });
         return *this;
     }
 
@@ -222,9 +255,12 @@ public:
             entry->read(object, it.value(), r);
             r.PopField();
         }
+        for (const Checker& check : checks)
+            check(object, r);
     }
 
     const std::vector<Entry>& Entries() const { return entries; }
+    const std::vector<Checker>& Checks() const { return checks; }
 
     // The field set of T, described once.
     static const FieldSet& Instance() {
@@ -238,6 +274,7 @@ public:
 
 private:
     std::vector<Entry> entries;
+    std::vector<Checker> checks;
 };
 
 }  // namespace platform

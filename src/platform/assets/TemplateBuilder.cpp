@@ -6,6 +6,7 @@
 #include "platform/assets/AssetStore.h"
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/assets/FieldDescription.h"
+#include "platform/assets/FieldLimits.h"
 #include "platform/assets/FieldSet.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/engine/GameObject.h"
@@ -159,6 +160,7 @@ void TemplateBuilder::ApplyProperties(const json& node, GameObject* go) {
             Vector3 v;
             PushField("position");
             ReadField(v, *p, *this);
+            field_limits::CheckPosition(*this, v);
             PopField();
             t->SetLocalPosition(v);
         }
@@ -166,6 +168,7 @@ void TemplateBuilder::ApplyProperties(const json& node, GameObject* go) {
             Quaternion q;
             PushField("rotation");
             ReadField(q, *p, *this);
+            field_limits::CheckRotation(*this, q);
             PopField();
             t->SetLocalRotation(q);
         }
@@ -173,6 +176,7 @@ void TemplateBuilder::ApplyProperties(const json& node, GameObject* go) {
             Vector3 v;
             PushField("scale");
             ReadField(v, *p, *this);
+            field_limits::CheckSizes(*this, v, true);
             PopField();
             t->SetLocalScale(v);
         }

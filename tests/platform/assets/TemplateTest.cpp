@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/assets/AssetError.h"
@@ -10,6 +11,7 @@
 #include "platform/assets/TextAsset.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/physics/RegisterPhysicsComponents.h"
 #include "platform/runtime/Engine.h"
 #include "support/TestPaths.h"
 
@@ -226,6 +228,86 @@ TEST_F(TemplateTest, SceneBuildsRootsWithReferencesAcrossThem) {
     GameObject* car = cars->transform()->Find("Car")->gameObject();
     EXPECT_EQ(lights->GetComponent<TestPart>()->target, car);
     EXPECT_EQ(lights->GetComponent<TestPart>()->peer, car->GetComponent<TestPart>());
+}
+
+// Sizes and positions that would make a degenerate or unreachable collider fail the load, naming file and object
+// path; a negative scale mirrors and loads.
+TEST_F(TemplateTest, DegenerateSizesAndPositionsFailTheLoad) {
+    RegisterPhysicsComponents();
+    auto build = [](const nlohmann::json& child) {
+        nlohmann::json root = {{"name", "Road"}, {"children", nlohmann::json::array({child})}};
+        ObjectTemplate("Assets/Game/Entity/Inline.prefab", root).Instantiate();
+    };
+    auto box = [](nlohmann::json fields) {
+        return nlohmann::json{{"name", "Wall"}, {"components", {{{"type", "BoxCollider"}, {"fields", fields}}}}};
+    };
+    struct Case {
+        const char* what;
+        nlohmann::json node;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"zero scale",
+         {{"name", "Wall"}, {"transform", {{"scale", {1, 0, 1}}}}},
+         "Inline.prefab: Road/Wall.transform.scale: y is 0; a size lies between 0.001 and 10000 (negative to mirror)"},
+        {"far entrance",
+         {{"name", "Entrance"}, {"transform", {{"position", {0, 2147483648.0, 0}}}}},
+         "Inline.prefab: Road/Entrance.transform.position: y is 2147483648; a position lies within 100000 of its "
+         "parent"},
+        {"beyond a float",
+         {{"name", "Entrance"}, {"transform", {{"position", {0, 0, 1e39}}}}},
+         "Inline.prefab: Road/Entrance.transform.position: 1e+39 is out of range"},
+        {"huge scale",
+         {{"name", "Wall"}, {"transform", {{"scale", {1e6, 1, 1}}}}},
+         "Road/Wall.transform.scale: x is 1000000; a size lies between"},
+        {"zero box", box({{"size", {2, 0, 2}}}), "Road/Wall (BoxCollider).size: y is 0"},
+        {"far box centre", box({{"center", {0, -1e9, 0}}}), "Road/Wall (BoxCollider).center: y is -1000000000"},
+        {"zero sphere",
+         {{"name", "Ball"}, {"components", {{{"type", "SphereCollider"}, {"fields", {{"radius", 0}}}}}}},
+         "Road/Ball (SphereCollider).radius: is 0; a size lies between 0.001 and 10000"},
+        {"capsule along no axis",
+         {{"name", "Pole"}, {"components", {{{"type", "CapsuleCollider"}, {"fields", {{"direction", 7}}}}}}},
+         "Road/Pole (CapsuleCollider): direction must be 0, 1 or 2"},
+        {"wheel without a radius",
+         {{"name", "Wheel"}, {"components", {{{"type", "WheelCollider"}, {"fields", {{"radius", -0.4}}}}}}},
+         "Road/Wheel (WheelCollider).radius: is -0.4"},
+        {"whole number beyond an int",
+         {{"name", "Body"}, {"components", {{{"type", "Rigidbody"}, {"fields", {{"constraints", 4294967296}}}}}}},
+         "Road/Body (Rigidbody).constraints: 4294967296 is out of range"},
+        {"massless body",
+         {{"name", "Body"}, {"components", {{{"type", "Rigidbody"}, {"fields", {{"mass", 0}}}}}}},
+         "Road/Body (Rigidbody): mass must be above 0"},
+    };
+    const std::size_t before = engine.GetWorld().LiveObjectCount();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            build(c.node);
+            ADD_FAILURE() << "loaded";
+        } catch (const AssetError& e) {
+            EXPECT_THAT(e.what(), ::testing::HasSubstr(c.error));
+        }
+    }
+    EXPECT_EQ(engine.GetWorld().LiveObjectCount(), before);
+
+    // The same rule in a scene.
+    Scene* scene = engine.GetWorld().CreateScene("Inline");
+    nlohmann::json doc = {{"objects", {{{"name", "Finish"}, {"transform", {{"scale", {0, 1, 1}}}}}}}};
+    try {
+        SceneAsset("Assets/Game/Scene/Inline.scene", doc).BuildInto(scene);
+        ADD_FAILURE() << "loaded";
+    } catch (const AssetError& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("Inline.scene: Finish.transform.scale: x is 0"));
+    }
+
+    // Mirrored objects and colliders load.
+    GameObject* mirrored =
+        ObjectTemplate("Assets/Game/Entity/Inline.prefab",
+                       nlohmann::json{{"name", "Road"},
+                                      {"transform", {{"scale", {-1, 1, 1}}}},
+                                      {"components", {{{"type", "BoxCollider"}, {"fields", {{"size", {-2, 1, 1}}}}}}}})
+            .Instantiate();
+    EXPECT_FLOAT_EQ(mirrored->transform()->LocalScale().x, -1.0f);
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ inline std::string IdText(const std::string& id) {
 
 // Fills T::valueList and T::valueDic from a table file: clears both, reads the record count, then each record in
 // file order, appending it to the list and then adding it to the map. A failure ends the parse with the records
-// read before it kept; a duplicate id has already been appended to the list when it is refused.
+// read before it kept; a duplicate id has already been appended to the list when it is refused. Bytes left over
+// after the last record fail the parse too (the records stay).
 template <typename T>
 void ParseTable(std::span<const std::uint8_t> bytes) {
     using Value = typename T::Value;
@@ -88,6 +89,14 @@ void ParseTable(std::span<const std::uint8_t> bytes) {
             reader.SetContext(static_cast<int>(i), "Id");
             reader.Fail("duplicate id " + codec::IdText(value->Id), recordStart);
         }
+    }
+    // Bytes past the last record mean a damaged file: a record count cut short, or records that do not line up
+    // with their fields.
+    if (reader.Remaining() != 0) {
+        reader.SetContext(-1, nullptr);
+        reader.Fail(
+            std::to_string(reader.Remaining()) + " bytes after the last of " + std::to_string(count) + " records",
+            reader.Position());
     }
 }
 

@@ -134,12 +134,20 @@ TEST(TableParseTest, AnyNonZeroBoolByteIsTrueAndTheNextFieldFollowsUnaligned) {
     EXPECT_EQ(LevelTable::GetValueOrThrErr(1).TimeAttackLevelSeconds, 12.25f);
 }
 
-TEST(TableParseTest, TrailingBytesAreIgnored) {
-    auto bytes = EncodeTable<AiNameTable>({{1, "Max"}});
-    bytes.push_back(0xFF);
-    bytes.push_back(0x7F);
-    AiNameTable::Parse(bytes);
+// Left-over bytes mean damage: appended garbage, or a record count cut short. The records read stay.
+TEST(TableParseTest, BytesAfterTheLastRecordAreRefused) {
+    auto appended = EncodeTable<AiNameTable>({{1, "Max"}});
+    appended.push_back(0xFF);
+    appended.push_back(0x7F);
+    EXPECT_EQ(ErrorOf([&] { AiNameTable::Parse(appended); }),
+              "AiNameTable: 2 bytes after the last of 1 records at byte 13");
     EXPECT_EQ(AiNameTable::GetValueOrThrErr(1).Name, "Max");
+
+    auto shortCount = EncodeTable<UpgradePriceTable>({{1, 100}, {2, 150}, {3, 200}});
+    shortCount[0] = 2;
+    EXPECT_EQ(ErrorOf([&] { UpgradePriceTable::Parse(shortCount); }),
+              "UpgradePriceTable: 8 bytes after the last of 2 records at byte 20");
+    EXPECT_EQ(UpgradePriceTable::valueList.size(), 2u);
 }
 
 TEST(TableParseTest, MalformedBytesFailWithTableAndOffsetAndKeepEarlierRecords) {

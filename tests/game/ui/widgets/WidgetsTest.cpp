@@ -146,8 +146,9 @@ TEST_F(WidgetsTest, ScrollListKeepsOnlyVisibleItemsAndScrollsAnItemToTheLeadingE
         const std::vector<float> topLeft{0, 1};
         nlohmann::json item = {{"name", "Item"},
                                {"components", {Rect({0, 0}, {100, 100}, topLeft), {{"type", "TestListItem"}}}}};
-        nlohmann::json contentNode = {
-            {"name", "Content"}, {"components", {Rect({0, 0}, {350, 350}, topLeft)}}, {"children", {item}}};
+        nlohmann::json contentNode = {{"name", "Content"},
+                                      {"components", {Rect({0, 0}, {350, 350}, topLeft)}},
+                                      {"children", nlohmann::json::array({item})}};
         nlohmann::json fields = {{"itemSize", {100, 100}},
                                  {"layout", c.layout},
                                  {"padding", {{"left", 20}, {"top", 20}, {"right", 20}, {"bottom", 20}}},
@@ -159,8 +160,8 @@ TEST_F(WidgetsTest, ScrollListKeepsOnlyVisibleItemsAndScrollsAnItemToTheLeadingE
             {"name", "View"},
             {"components",
              {Rect({0, 0}, {350, 350}, topLeft), {{"type", "ScrollListEnhancement"}, {"fields", fields}}}},
-            {"children", {contentNode}}};
-        auto* root = Build({view});
+            {"children", nlohmann::json::array({contentNode})}};
+        auto* root = Build(nlohmann::json::array({view}));
         auto* list = Find<ScrollListEnhancement>(root, "View");
         std::vector<int> shown, hidden;
         int created = 0;
