@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 #include "game/car/CarEntity.h"
 #include "game/car/driving/CarEngine.h"
@@ -192,6 +193,27 @@ TEST(RaceReadyFormTest, TheLoopProgressAndTheGarageEntranceFollowTheLevel) {
             for (auto* p : progress->NormalProgressBarPoints())
                 styles.push_back(p->Style());
             EXPECT_EQ(styles, (std::vector<S>{S::Finish, S::Finish, S::Current, S::Incoming}));
+        }
+    }
+}
+
+TEST(RaceReadyFormTest, TheEntranceAdvertisesTheNextLockedCarRoundTheTable) {
+    struct Case {
+        std::set<int> owned;
+        int current;
+        int shown;  // 0: no car shown
+    };
+    for (const Case& c : {Case{{1, 8}, 8, 2}, Case{{1, 2, 3}, 2, 4}, Case{{1, 2, 3, 4, 5, 6, 7, 8}, 3, 0}}) {
+        SCOPED_TRACE(c.current);
+        PersistenceData save = SaveAtLevel(8);
+        save.unlockedCarIds = c.owned;
+        save.currentCarId = c.current;
+        RaceFlowSession race("ready-next-car-" + std::to_string(c.current), save);
+        ASSERT_TRUE(race.RunUntil(ReadyScreenSettled));
+        GarageEntranceButton* entrance = ReadyForm()->GetGarageEntranceButton();
+        EXPECT_EQ(entrance->NextUnlockCarInfoRootGameObject()->ActiveSelf(), c.shown != 0);
+        if (c.shown) {
+            EXPECT_EQ(entrance->CurrentShowCarId(), c.shown);
         }
     }
 }
