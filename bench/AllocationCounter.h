@@ -10,10 +10,13 @@
 
 namespace bench {
 inline std::atomic<long long> allocations{0};
-}
+// Called on every counted allocation while set (to find where a frame allocates).
+inline void (*allocationHook)() = nullptr;
+}  // namespace bench
 
 void* operator new(std::size_t n) {
     bench::allocations.fetch_add(1, std::memory_order_relaxed);
+    if (bench::allocationHook) bench::allocationHook();
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }

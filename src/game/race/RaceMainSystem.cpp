@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/car/CarEntity.h"
+#include "game/car/effects/CarDustFx.h"
 #include "game/core/Framework.h"
 #include "game/core/events/OnFormClosedEventArgs.h"
 #include "game/core/systems/SystemScope.h"
@@ -104,6 +105,7 @@ platform::Task<> RaceMainSystem::FirstLoadAsync() {
     co_await cars->TryLoadAiCarsAtStart();
     progressTo(95, 0.3f);
     RefreshRoadCars();
+    PrefillCarEffects();
     CreateFor<CarsRaceProgressSystem>(kLevel, cars->PlayerCarEntity(), cars->AllAiCars());
     cameras->SetTarget(cars->PlayerCarEntity()->transform());
     platform::LightProbes::Tetrahedralize();
@@ -127,6 +129,7 @@ platform::Task<> RaceMainSystem::RebuildLevelAsync() {
     co_await cars->LoadPlayerCarAtStart();
     co_await cars->TryLoadAiCarsAtStart();
     RefreshRoadCars();
+    PrefillCarEffects();
     CreateFor<CarsRaceProgressSystem>(kLevel, cars->PlayerCarEntity(), cars->AllAiCars());
     if (cameras) {
         cameras->SetTarget(cars->PlayerCarEntity()->transform());
@@ -233,6 +236,14 @@ void RaceMainSystem::RefreshRoadCars() {
         leftRoadCars.push_back(ai[1]);
         leftRoadCars.push_back(ai[2]);
     }
+}
+
+void RaceMainSystem::PrefillCarEffects() {
+    MapResourceSystem* maps = MapResourceSystem::Get();
+    RaceCarSystem* cars = RaceCarSystem::Get();
+    if (!maps || !cars) return;
+    const int carCount = (cars->PlayerCarEntity() ? 1 : 0) + static_cast<int>(cars->AllAiCars().size());
+    maps->PrefillTouchGroundFx(carCount * CarDustFx::TouchGroundFxPerCar);
 }
 
 void RaceMainSystem::OnDisable() {

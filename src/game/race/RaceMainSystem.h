@@ -41,6 +41,8 @@ private:
     // Shared by the reload and next-level flows after the old level is gone: road, cameras, cars, progress.
     platform::Task<> RebuildLevelAsync();
     void RefreshRoadCars();
+    // Fills the touch-down effect pool for the cars of the level just built, so that landings make no new effects.
+    void PrefillCarEffects();
 
     static inline bool isDailyRewardCheckSkipped = false;
     std::vector<CarEntity*> rightRoadCars;

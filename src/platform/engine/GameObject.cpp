@@ -16,7 +16,9 @@ World& RequireWorld() {
 }
 }  // namespace
 
-GameObject::GameObject(std::string n) { name = std::move(n); }
+GameObject::GameObject(std::string n) {
+    name = std::move(n);
+}
 
 GameObject::~GameObject() = default;
 
@@ -41,8 +43,7 @@ GameObject* GameObject::Find(const std::string& name) {
     GameObject* found = nullptr;
     int best = 0;
     w->ForEachObject([&](GameObject* go) {
-        if (go->activeInHierarchy && go->IsAlive() && go->Name() == name &&
-            (!found || go->GetInstanceID() < best)) {
+        if (go->activeInHierarchy && go->IsAlive() && go->Name() == name && (!found || go->GetInstanceID() < best)) {
             found = go;
             best = go->GetInstanceID();
         }
@@ -52,8 +53,16 @@ GameObject* GameObject::Find(const std::string& name) {
 
 Scene* GameObject::scene() const {
     const GameObject* go = this;
-    while (go->Parent()) go = go->Parent();
+    while (go->Parent())
+        go = go->Parent();
     return go->rootScene;
+}
+
+void GameObject::SetLayer(int value) {
+    if (layer == value) return;
+    layer = value;
+    // Colliders take their layer from the object: let them hear of it.
+    if (transformComponent) transformComponent->NotifyWatchers();
 }
 
 GameObject* GameObject::Parent() const {

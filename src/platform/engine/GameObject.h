@@ -32,7 +32,7 @@ public:
     bool ActiveInHierarchy() const { return activeInHierarchy; }
     void SetActive(bool value);
     int Layer() const { return layer; }
-    void SetLayer(int value) { layer = value; }
+    void SetLayer(int value);
     const std::string& Tag() const { return tag; }
     void SetTag(std::string value) { tag = std::move(value); }
     bool CompareTag(const std::string& value) const { return tag == value; }

@@ -15,10 +15,41 @@ Vector3 SafeInverse(Vector3 s) {
 }
 }  // namespace
 
+Transform::~Transform() {
+    while (watchers)
+        RemoveWatcher(watchers);
+}
+
 void Transform::Changed() {
-    ++writeCounter;
     hasChanged = true;
-    for (Transform* c : children) c->Changed();
+    cached = 0;
+    NotifyWatchers();
+    for (Transform* c : children)
+        c->Changed();
+}
+
+void Transform::NotifyWatchers() {
+    for (TransformWatcher* w = watchers; w; w = w->nextWatcher)
+        w->OnTransformChanged();
+}
+
+void Transform::AddWatcher(TransformWatcher* watcher) {
+    if (watcher->watched == this) return;
+    if (watcher->watched) watcher->watched->RemoveWatcher(watcher);
+    watcher->watched = this;
+    watcher->nextWatcher = watchers;
+    watchers = watcher;
+}
+
+void Transform::RemoveWatcher(TransformWatcher* watcher) {
+    if (watcher->watched != this) return;
+    for (TransformWatcher** link = &watchers; *link; link = &(*link)->nextWatcher)
+        if (*link == watcher) {
+            *link = watcher->nextWatcher;
+            break;
+        }
+    watcher->watched = nullptr;
+    watcher->nextWatcher = nullptr;
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
@@ -36,11 +67,25 @@ void Transform::SetLocalScale(Vector3 s) {
     Changed();
 }
 
-Vector3 Transform::Position() const { return parent ? parent->TransformPoint(localPosition) : localPosition; }
+Vector3 Transform::Position() const {
+    if (!(cached & kPosition)) {
+        worldPosition = parent ? parent->TransformPoint(localPosition) : localPosition;
+        cached |= kPosition;
+    }
+    return worldPosition;
+}
 
-void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent ? parent->InverseTransformPoint(p) : p); }
+void Transform::SetPosition(Vector3 p) {
+    SetLocalPosition(parent ? parent->InverseTransformPoint(p) : p);
+}
 
-Quaternion Transform::Rotation() const { return parent ? parent->Rotation() * localRotation : localRotation; }
+Quaternion Transform::Rotation() const {
+    if (!(cached & kRotation)) {
+        worldRotation = parent ? parent->Rotation() * localRotation : localRotation;
+        cached |= kRotation;
+    }
+    return worldRotation;
+}
 
 void Transform::SetRotation(Quaternion q) {
     SetLocalRotation(parent ? Quaternion::Inverse(parent->Rotation()) * q : q);
@@ -52,7 +97,11 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
 }
 
 Vector3 Transform::LossyScale() const {
-    return parent ? Vector3::Scale(parent->LossyScale(), localScale) : localScale;
+    if (!(cached & kScale)) {
+        worldScale = parent ? Vector3::Scale(parent->LossyScale(), localScale) : localScale;
+        cached |= kScale;
+    }
+    return worldScale;
 }
 
 Vector3 Transform::TransformPoint(Vector3 p) const {
@@ -128,7 +177,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
 Transform* Transform::Root() {
     Transform* t = this;
-    while (t->parent) t = t->parent;
+    while (t->parent)
+        t = t->parent;
     return t;
 }
 
@@ -187,7 +237,8 @@ void Transform::SetAsLastSibling() {
 }
 
 void Transform::DetachChildren() {
-    while (!children.empty()) children.back()->SetParent(nullptr, true);
+    while (!children.empty())
+        children.back()->SetParent(nullptr, true);
 }
 
 }  // namespace platform

@@ -7,13 +7,18 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/TransformWatcher.h"
 
 namespace platform {
 
-// Position, rotation and scale of a game object in its parent's space. World values are derived on demand, so
-// arbitrary hierarchies stay exact.
+// Position, rotation and scale of a game object in its parent's space. World position, rotation and scale are
+// derived level by level up the hierarchy on first read and kept until a write to this transform or an ancestor,
+// so repeated reads cost nothing and give exactly what a fresh derivation would.
 class Transform final : public Component {
 public:
+    Transform() = default;
+    ~Transform() override;
+
     Vector3 LocalPosition() const { return localPosition; }
     void SetLocalPosition(Vector3 p);
     Quaternion LocalRotation() const { return localRotation; }
@@ -66,18 +71,31 @@ public:
 
     // Set on every write to this transform or an ancestor; cleared by whoever consumes it.
     bool hasChanged = true;
-    // Increments on every transform write anywhere; physics uses it to know when to sync poses in.
-    static std::uint64_t WriteCounter() { return writeCounter; }
+
+    // Links `watcher` into this transform (it leaves the one it watched before); told of every later change.
+    void AddWatcher(TransformWatcher* watcher);
+    // Unlinks `watcher` if it watches this transform.
+    void RemoveWatcher(TransformWatcher* watcher);
 
 private:
     friend class GameObject;
+    // A write here: drops the cached world values and tells the watchers, here and below.
     void Changed();
-    static inline std::uint64_t writeCounter = 0;
+    // Tells this transform's own watchers (a layer change of its object).
+    void NotifyWatchers();
+
+    enum CacheBit : std::uint8_t { kPosition = 1, kRotation = 2, kScale = 4 };
     Vector3 localPosition;
     Quaternion localRotation;
     Vector3 localScale = Vector3::one();
     Transform* parent = nullptr;
     std::vector<Transform*> children;
+    TransformWatcher* watchers = nullptr;
+    // World values as the derivation up the hierarchy gives them, valid while their bit is set.
+    mutable std::uint8_t cached = 0;
+    mutable Vector3 worldPosition;
+    mutable Quaternion worldRotation;
+    mutable Vector3 worldScale;
 };
 
 }  // namespace platform

@@ -171,6 +171,8 @@ ParticleSystem::~ParticleSystem() {
 void ParticleSystem::OnEnable() {
     if (std::find(enabledSystems.begin(), enabledSystems.end(), this) == enabledSystems.end())
         enabledSystems.push_back(this);
+    // Room for the usual particle counts now, so that playing later allocates nothing.
+    ages.reserve(static_cast<std::size_t>(std::clamp(main.maxParticles, 0, kReservedParticles)));
     if (main.playOnAwake) PlaySelf();
 }
 

@@ -87,6 +87,7 @@ private:
     void Step(float dt);
     void Spawn(int n);
 
+    static constexpr int kReservedParticles = 256;
     static inline std::vector<ParticleSystem*> enabledSystems;
     State state = State::Stopped;
     State stateBeforePause = State::Stopped;

@@ -17,6 +17,10 @@ Collider::~Collider() {
     if (PhysicsWorld* w = world ? world : PhysicsWorld::Current()) w->RemoveCollider(this);
 }
 
+void Collider::OnTransformChanged() {
+    if (world) world->ColliderMoved(this);
+}
+
 void Collider::OnEnable() {
     if (PhysicsWorld* w = PhysicsWorld::Current()) w->MarkPending(this);
 }

@@ -7,6 +7,7 @@
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/TransformWatcher.h"
 #include "platform/physics/PhysicsTypes.h"
 
 class btCollisionObject;
@@ -23,7 +24,7 @@ class Rigidbody;
 // Base of the colliders. A collider under a rigid body (same object or below it) is compounded into that body;
 // one without a body is static. Triggers and non-convex meshes are separate objects that follow their body.
 // Enabling, disabling and (de)activating the object add it to and take it out of the physics world.
-class Collider : public Behaviour {
+class Collider : public Behaviour, private TransformWatcher {
 public:
     // Serialized fields, for object templates and scenes.
     static void Describe(FieldSet<Collider>& f);
@@ -65,6 +66,7 @@ private:
     friend class PhysicsWorld;
     friend struct PhysicsAccess;
     friend class Rigidbody;
+    void OnTransformChanged() override;
     bool isTrigger = false;
     PhysicMaterial material;
 
@@ -75,6 +77,7 @@ private:
     Rigidbody* body = nullptr;
     int childIndex = -1;
     bool pending = false;
+    bool moveQueued = false;  // in the world's list of moved colliders
     bool shapeDirty = true;
     int layer = 0;
     std::uint64_t serial = 0;

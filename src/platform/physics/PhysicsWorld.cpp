@@ -29,6 +29,7 @@ namespace {
 constexpr float kContactSlop = 0.01f;
 constexpr float kLinearSleepThreshold = 0.08f;
 constexpr float kAngularSleepThreshold = 0.08f;
+constexpr std::size_t kPooledContacts = 8;
 
 int LayerBit(int layer) {
     return static_cast<int>(1u << static_cast<unsigned>(layer));
@@ -163,8 +164,15 @@ PhysicsWorld::PhysicsWorld(PlayerLoop* playerLoop) : previous(current), loop(pla
     previousPairs.reserve(256);
     events.reserve(512);
     collisionPool.reserve(512);
+    // Collisions with room for a manifold's worth of contacts, so that steps with contacts allocate nothing.
+    collisionPool.resize(128);
+    for (Collision& c : collisionPool)
+        c.contacts.reserve(kPooledContacts);
     hitScratch.reserve(64);
     overlapScratch.reserve(64);
+    movedBodies.reserve(256);
+    movedColliders.reserve(1024);
+    massQueue.reserve(64);
     if (loop) {
         preHook = loop->AddHook(LoopPhase::PreFixedUpdate, 0, [this] { SyncTransforms(); });
         stepHook = loop->AddHook(LoopPhase::PhysicsStep, 0, [this] { Step(Time::FixedDeltaTime()); });
@@ -229,7 +237,6 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
 
 void PhysicsWorld::AddBody(Rigidbody* body) {
     if (body->world == this) return;
-    body->world = this;
     if (!body->rb) {
         body->compound = std::make_unique<btCompoundShape>(true, 0);
         btRigidBody::btRigidBodyConstructionInfo info(body->mass, nullptr, body->compound.get());
@@ -240,8 +247,11 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
         body->rb->setDamping(0.0f, 0.0f);
         body->rb->setFriction(0.6f);
     }
+    body->world = this;
+    body->serial = nextBodySerial++;
     bodies.push_back(body);
     Transform* t = body->transform();
+    t->AddWatcher(body);
     body->syncedPosition = t->Position();
     body->syncedRotation = t->Rotation();
     body->massDirty = true;
@@ -273,7 +283,31 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) {
     }
     bt->world.removeRigidBody(body->rb.get());
     bodies.erase(std::remove(bodies.begin(), bodies.end(), body), bodies.end());
+    if (body->moveQueued)
+        movedBodies.erase(std::remove(movedBodies.begin(), movedBodies.end(), body), movedBodies.end());
+    if (body->massQueued) massQueue.erase(std::remove(massQueue.begin(), massQueue.end(), body), massQueue.end());
+    body->moveQueued = body->massQueued = false;
+    if (Transform* t = body->Watched()) t->RemoveWatcher(body);
     body->world = nullptr;
+}
+
+void PhysicsWorld::BodyMoved(Rigidbody* body) {
+    if (body->moveQueued || body == writingBack) return;
+    body->moveQueued = true;
+    movedBodies.push_back(body);
+}
+
+void PhysicsWorld::ColliderMoved(Collider* c) {
+    // A body's own write-back moves its compound children and followers rigidly; the step places followers.
+    if (c->moveQueued || (writingBack && c->body == writingBack)) return;
+    c->moveQueued = true;
+    movedColliders.push_back(c);
+}
+
+void PhysicsWorld::QueueMassRefresh(Rigidbody* body) {
+    if (body->massQueued || body->world != this) return;
+    body->massQueued = true;
+    massQueue.push_back(body);
 }
 
 void PhysicsWorld::MarkPending(Collider* c) {
@@ -388,6 +422,7 @@ void PhysicsWorld::Attach(Collider* c) {
     c->body = home;
     c->serial = nextSerial++;
     colliders.push_back(c);
+    t->AddWatcher(c);
     if (home && !c->Standalone()) {
         c->childIndex = home->compound->getNumChildShapes();
         home->colliders.push_back(c);
@@ -437,7 +472,7 @@ void PhysicsWorld::Detach(Collider* c) {
         list[static_cast<std::size_t>(i)] = list.back();
         list.pop_back();
         if (i < static_cast<int>(list.size())) list[static_cast<std::size_t>(i)]->childIndex = i;
-        home->massDirty = true;
+        home->MarkMassDirty();
         UpdateCompoundFilter(home);
     } else if (c->object) {
         bt->world.removeCollisionObject(c->object.get());
@@ -449,6 +484,10 @@ void PhysicsWorld::Detach(Collider* c) {
     c->body = nullptr;
     c->world = nullptr;
     colliders.erase(std::remove(colliders.begin(), colliders.end(), c), colliders.end());
+    if (c->moveQueued)
+        movedColliders.erase(std::remove(movedColliders.begin(), movedColliders.end(), c), movedColliders.end());
+    c->moveQueued = false;
+    if (Transform* t = c->Watched()) t->RemoveWatcher(c);
 }
 
 void PhysicsWorld::UpdateCompoundFilter(Rigidbody* body) {
@@ -483,7 +522,7 @@ void PhysicsWorld::RefreshBodyFlags(Rigidbody* body) {
         rb->forceActivationState(DISABLE_DEACTIVATION);
     } else {
         rb->setCollisionFlags(flags);
-        body->massDirty = true;
+        body->MarkMassDirty();
         if (wasKinematic || rb->getActivationState() == DISABLE_DEACTIVATION) rb->forceActivationState(ACTIVE_TAG);
         rb->activate(true);
     }
@@ -587,13 +626,11 @@ void PhysicsWorld::PlaceBody(Rigidbody* body, Vector3 p, Quaternion q) {
 
 void PhysicsWorld::SyncTransforms() {
     ResolvePending();
-    // The wheels' casts inside a step come after the step's own sync; game code cannot run in between.
-    if (castingWheels) {
-        if (Transform::WriteCounter() != syncedWriteCounter) SyncPoses();
-        return;
-    }
-    // Layers change without a transform write: always compared (cheap).
-    for (Collider* c : colliders) {
+    // Layers change without a transform write; the collider hears of it through its transform all the same.
+    std::sort(movedColliders.begin(), movedColliders.end(),
+              [](const Collider* a, const Collider* b) { return a->serial < b->serial; });
+    for (std::size_t i = 0; i < movedColliders.size(); ++i) {
+        Collider* c = movedColliders[i];
         int layer = c->gameObject()->Layer();
         if (layer == c->layer) continue;
         c->layer = layer;
@@ -604,20 +641,40 @@ void PhysicsWorld::SyncTransforms() {
             AddStandalone(c);
         }
     }
-    for (Collider* c : colliders)
-        if (c->shapeDirty) MarkPending(c);
-    ResolvePending();
-    if (Transform::WriteCounter() != syncedWriteCounter) SyncPoses();
+    SyncMoved();
 }
 
-void PhysicsWorld::SyncPoses() {
-    for (Rigidbody* b : bodies)
-        SyncBody(b, false);
-    for (Collider* c : colliders)
-        SyncCollider(c, false);
-    for (Rigidbody* b : bodies)
-        if (b->massDirty) PrepareBody(b, false);
-    syncedWriteCounter = Transform::WriteCounter();
+void PhysicsWorld::SyncMoved() {
+    // In registration order, as a walk over every body and collider would meet them: Bullet's broadphase sees the
+    // same updates in the same order.
+    if (!movedBodies.empty()) {
+        std::sort(movedBodies.begin(), movedBodies.end(),
+                  [](const Rigidbody* a, const Rigidbody* b) { return a->serial < b->serial; });
+        for (std::size_t i = 0; i < movedBodies.size(); ++i) {
+            movedBodies[i]->moveQueued = false;
+            SyncBody(movedBodies[i], false);
+        }
+        movedBodies.clear();
+    }
+    if (!movedColliders.empty()) {
+        std::sort(movedColliders.begin(), movedColliders.end(),
+                  [](const Collider* a, const Collider* b) { return a->serial < b->serial; });
+        for (std::size_t i = 0; i < movedColliders.size(); ++i) {
+            movedColliders[i]->moveQueued = false;
+            SyncCollider(movedColliders[i], false);
+        }
+        movedColliders.clear();
+    }
+    if (!massQueue.empty()) {
+        std::sort(massQueue.begin(), massQueue.end(),
+                  [](const Rigidbody* a, const Rigidbody* b) { return a->serial < b->serial; });
+        for (std::size_t i = 0; i < massQueue.size(); ++i) {
+            Rigidbody* b = massQueue[i];
+            b->massQueued = false;
+            if (b->massDirty) PrepareBody(b, false);
+        }
+        massQueue.clear();
+    }
 }
 
 void PhysicsWorld::SyncBody(Rigidbody* body, bool force) {
@@ -651,7 +708,7 @@ void PhysicsWorld::SyncCollider(Collider* c, bool force) {
         RelativePose(t, c->body->transform(), c->center, rel, relRot);
         if (scaled || force || PoseDiffers(rel, c->syncedPosition, 1e-5f) ||
             RotDiffers(relRot, c->syncedRotation, 1e-6f))
-            c->body->massDirty = true;
+            c->body->MarkMassDirty();
         return;
     }
     Vector3 p = t->TransformPoint(c->center);
@@ -712,10 +769,9 @@ void PhysicsWorld::Step(float dt) {
     if (!(dt > 0.0f)) return;
     ++stepCount;
     SyncTransforms();
-    castingWheels = true;
+    // The wheels' casts sync again on their own, but game code cannot run in between: nothing has moved.
     for (std::size_t i = 0; i < wheels.size(); ++i)
         wheels[i]->Cast();
-    castingWheels = false;
     for (std::size_t i = 0; i < wheels.size(); ++i)
         wheels[i]->Drive(dt);
     for (Rigidbody* b : bodies) {
@@ -726,13 +782,10 @@ void PhysicsWorld::Step(float dt) {
     BuildJoints();
     bt->world.stepSimulation(dt, 0, dt);
     WriteBack();
-    syncedWriteCounter = Transform::WriteCounter();
     // Contact as of the new poses: game code before the next step reads where the wheels stand now, not where
     // they stood before this step (a landing would otherwise be seen a step late, after two suspension pushes).
-    castingWheels = true;
     for (std::size_t i = 0; i < wheels.size(); ++i)
         wheels[i]->Cast();
-    castingWheels = false;
     for (std::size_t i = 0; i < wheels.size(); ++i)
         wheels[i]->AfterStep(dt);
     PlaceFollowers();
@@ -743,6 +796,7 @@ void PhysicsWorld::WriteBack() {
     for (Rigidbody* b : bodies) {
         btRigidBody* rb = b->rb.get();
         Transform* t = b->transform();
+        writingBack = b;
         if (b->isKinematic) {
             if (!b->hasKinematicTarget) continue;
             b->hasKinematicTarget = false;
@@ -758,6 +812,7 @@ void PhysicsWorld::WriteBack() {
         b->syncedPosition = t->Position();
         b->syncedRotation = t->Rotation();
     }
+    writingBack = nullptr;
 }
 
 // ---- contacts --------------------------------------------------------------------------------------------------
@@ -793,7 +848,7 @@ void PhysicsWorld::ProcessContacts() {
     events.clear();
     collisionsUsed = 0;
     auto takeCollision = [this]() -> int {
-        if (collisionsUsed == collisionPool.size()) collisionPool.emplace_back();
+        if (collisionsUsed == collisionPool.size()) collisionPool.emplace_back().contacts.reserve(kPooledContacts);
         return static_cast<int>(collisionsUsed++);
     };
     auto key = [](const Pair& p) { return std::pair(p.a->serial, p.b->serial); };

@@ -29,6 +29,8 @@ class WheelCollider;
 // (before the behaviours' FixedUpdate and again after it), then wheel colliders, buffered forces and velocity
 // changes, one Bullet step of the fixed delta, poses written back, wheel contact taken again at the new poses,
 // then collision and trigger callbacks.
+// Bodies and colliders watch their transforms: a write queues exactly the ones it moves, and a sync (before each
+// query and step) re-places those, in registration order.
 class PhysicsWorld {
 public:
     explicit PhysicsWorld(PlayerLoop* loop = nullptr);
@@ -75,6 +77,9 @@ public:
 
     // Bookkeeping, for tests and benchmarks.
     std::size_t BodyCount() const { return bodies.size(); }
+    // Bodies and colliders queued to be re-placed at the next sync.
+    std::size_t MovedBodyCount() const { return movedBodies.size(); }
+    std::size_t MovedColliderCount() const { return movedColliders.size(); }
     std::size_t ContactPairCount() const { return pairs.size(); }
     std::int64_t StepCount() const { return stepCount; }
 
@@ -88,6 +93,10 @@ public:
     void DropJointConstraint(HingeJoint* joint);
     void AddWheel(WheelCollider* wheel);
     void RemoveWheel(WheelCollider* wheel);
+    // A watched transform changed: the body or collider is re-placed at the next sync.
+    void BodyMoved(Rigidbody* body);
+    void ColliderMoved(Collider* collider);
+    void QueueMassRefresh(Rigidbody* body);
     void RefreshBodyFlags(Rigidbody* body);
     void RefreshMass(Rigidbody* body);
     void PrepareBody(Rigidbody* body, bool fromTransform);
@@ -135,7 +144,8 @@ private:
     void UpdateCompoundFilter(Rigidbody* body);
     void ReAddBody(Rigidbody* body);
     void SyncCollider(Collider* c, bool force);
-    void SyncPoses();
+    // Re-places the queued bodies and colliders, then re-prepares the bodies whose mass properties changed.
+    void SyncMoved();
     void SyncBody(Rigidbody* body, bool force);
     void PlaceFollowers();
     void BuildJoints();
@@ -165,9 +175,13 @@ private:
     std::vector<WheelCollider*> wheels;
     std::vector<HingeJoint*> joints;
     std::uint64_t nextSerial = 1;
-    std::uint64_t syncedWriteCounter = ~0ull;
+    std::uint64_t nextBodySerial = 1;
+    std::vector<Rigidbody*> movedBodies;
+    std::vector<Collider*> movedColliders;
+    std::vector<Rigidbody*> massQueue;
+    // The body whose pose the step is writing back: its own colliders need no re-placing for that write.
+    Rigidbody* writingBack = nullptr;
     bool structureDirty = false;
-    bool castingWheels = false;
     std::int64_t stepCount = 0;
 
     std::vector<ContactRef> contactRefs;

@@ -26,6 +26,15 @@ Rigidbody::~Rigidbody() {
     if (world) world->RemoveBody(this);
 }
 
+void Rigidbody::MarkMassDirty() {
+    massDirty = true;
+    if (world) world->QueueMassRefresh(this);
+}
+
+void Rigidbody::OnTransformChanged() {
+    if (world) world->BodyMoved(this);
+}
+
 void Rigidbody::OnEnable() {
     if (PhysicsWorld* w = PhysicsWorld::Current()) w->AddBody(this);
 }
@@ -40,7 +49,7 @@ void Rigidbody::OnDetached() {
 
 void Rigidbody::SetMass(float value) {
     mass = std::max(value, 1e-7f);
-    massDirty = true;
+    MarkMassDirty();
 }
 
 void Rigidbody::SetUseGravity(bool value) {
@@ -72,13 +81,13 @@ void Rigidbody::SetCenterOfMass(Vector3 value) {
     Quaternion q = Rotation();
     explicitCenterOfMass = true;
     centerOfMass = value;
-    massDirty = true;
+    MarkMassDirty();
     if (world) world->PlaceBody(this, p, q);
 }
 
 void Rigidbody::ResetCenterOfMass() {
     explicitCenterOfMass = false;
-    massDirty = true;
+    MarkMassDirty();
     RefreshMassProperties();
 }
 
@@ -96,7 +105,7 @@ Vector3 Rigidbody::InertiaTensor() const {
 void Rigidbody::SetInertiaTensor(Vector3 value) {
     explicitInertia = true;
     inertia = value;
-    massDirty = true;
+    MarkMassDirty();
 }
 
 Vector3 Rigidbody::Velocity() const {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/TransformWatcher.h"
 #include "platform/physics/PhysicsTypes.h"
 
 class btCompoundShape;
@@ -22,7 +24,7 @@ class PhysicsWorld;
 // A simulated body on its object. Its colliders (on the object and below it, down to the next body) form one
 // compound shape. Forces, torques and velocity changes are buffered and applied just before the physics step;
 // direct velocity sets take effect at once. The inertia tensor is diagonal in the body's own axes.
-class Rigidbody : public Behaviour {
+class Rigidbody : public Behaviour, private TransformWatcher {
 public:
     // Serialized fields, for object templates and scenes.
     static void Describe(FieldSet<Rigidbody>& f);
@@ -96,6 +98,9 @@ protected:
 
 private:
     void RefreshMassProperties() const;
+    // Mass properties are refreshed before the next step or query (at once where a read needs them).
+    void MarkMassDirty();
+    void OnTransformChanged() override;
     friend class PhysicsWorld;
     friend struct PhysicsAccess;
     friend class Collider;
@@ -125,7 +130,10 @@ private:
     std::vector<Collider*> colliders;  // compounded, by child index
     std::vector<Collider*> followers;  // standalone colliders moving with this body
     PhysicsWorld* world = nullptr;
+    std::uint64_t serial = 0;  // registration order in the world
     bool massDirty = true;
+    bool massQueued = false;  // in the world's list of bodies to re-prepare
+    bool moveQueued = false;  // in the world's list of moved bodies
     int group = 0;
     int mask = 0;
     Vector3 preStepVelocity, preStepAngularVelocity;

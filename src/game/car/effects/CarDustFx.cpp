@@ -35,7 +35,9 @@ void CarDustFx::OnComponentAttach() {
     nitrogenDustFx = nullptr;
     lastFrameNoWheelGrounded = false;
     groundedWheelHitMap.clear();
+    groundedWheelHitMap.reserve(wheelDustFx.size());
     playingTouchGroundFxInfos.clear();
+    playingTouchGroundFxInfos.reserve(TouchGroundFxPerCar);
     wheelDustFxMap.clear();
     if (MapResourceSystem* maps = MapResourceSystem::Get()) maps->GetDustFxs(wheelDustFx, nitrogenDustFx);
     if (CarWheels* wheels = OwnerEntityType()->Wheels()) {

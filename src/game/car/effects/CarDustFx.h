@@ -20,6 +20,9 @@ class CarDustFx final : public CarComponent<CarDustFx> {
 public:
     static constexpr const char* MainRoadGroundTag = "MainRoadGround";
     static constexpr float TouchGroundFxLifetime = 3.0f;
+    // Touch-down effects one car may have playing at once (landings within their lifetime); the level's load fills
+    // the pool with that many per car.
+    static constexpr int TouchGroundFxPerCar = 4;
 
     struct PlayingTouchGroundFxInfo {
         platform::ParticleSystem* fx = nullptr;

@@ -38,6 +38,17 @@ public:
         return o;
     }
 
+    // Makes objects until `count` are free (fewer when the template makes none), each released once, so that the
+    // next spawns make nothing.
+    void Prefill(int count) {
+        while (static_cast<int>(freeObjectList.size()) < count) {
+            T* o = onInstantiate ? onInstantiate() : nullptr;
+            if (!o) return;
+            if (onRelease) onRelease(o);
+            freeObjectList.push_back(o);
+        }
+    }
+
     // Null is ignored, and so is an object already free (a second release must not hand it out twice).
     void Release(T* o) {
         if (!o) return;

@@ -135,6 +135,10 @@ platform::ParticleSystem* MapResourceSystem::GetTouchGroundFx() {
     return touchGroundFxPool ? touchGroundFxPool->Spawn() : nullptr;
 }
 
+void MapResourceSystem::PrefillTouchGroundFx(int count) {
+    if (touchGroundFxPool) touchGroundFxPool->Prefill(count);
+}
+
 void MapResourceSystem::ReleaseTouchGroundFx(platform::ParticleSystem* fx) {
     if (touchGroundFxPool) touchGroundFxPool->Release(fx);
 }

@@ -44,6 +44,8 @@ public:
     void ReleaseDustFxs(const std::array<platform::ParticleSystem*, 4>& wheelDustFxs,
                         platform::ParticleSystem* nitrogenDustFx);
     platform::ParticleSystem* GetTouchGroundFx();
+    // Makes touch-down effects until `count` wait in their pool (a level's load, so that landings make none).
+    void PrefillTouchGroundFx(int count);
     void ReleaseTouchGroundFx(platform::ParticleSystem* fx);
     // Destroys every effect the pools made, idle or handed out, and empties them.
     void DisposeFxPools();

@@ -205,6 +205,25 @@ TEST_F(SimpleObjectPoolTest, ReleaseAllThenSpawnsNewestAppendedFirstAndDisposeRe
     bare.Dispose();
 }
 
+TEST_F(SimpleObjectPoolTest, PrefillMakesFreeObjectsThatSpawnsHandOutWithoutMakingMore) {
+    pool.Spawn();
+    pool.ReleaseAllObtainedObjects();
+    calls.clear();
+    pool.Prefill(3);  // one is free already
+    EXPECT_EQ(calls, (std::vector<std::string>{"new", "release1", "new", "release2"}));
+    EXPECT_EQ(pool.FreeCount(), 3);
+    calls.clear();
+    for (int i = 0; i < 3; ++i)
+        pool.Spawn();
+    EXPECT_EQ(made.size(), 3u);
+    pool.Prefill(0);
+    EXPECT_EQ(pool.FreeCount(), 0);
+
+    SimpleObjectPool<Item> bare([] { return static_cast<Item*>(nullptr); }, nullptr, nullptr, nullptr);
+    bare.Prefill(2);  // a missing template fills nothing
+    EXPECT_EQ(bare.FreeCount(), 0);
+}
+
 struct Pooled {
     virtual ~Pooled() = default;
     int value = 0;
