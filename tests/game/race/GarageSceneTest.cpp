@@ -7,6 +7,7 @@
 #include "game/car/CarEntity.h"
 #include "game/core/Framework.h"
 #include "game/core/entity/CustomEntityComponent.h"
+#include "game/core/events/OnPlayerDraggingEventArgs.h"
 #include "game/core/forms/CustomUIComponent.h"
 #include "game/core/systems/SystemEntry.h"
 #include "game/race/GarageFlow.h"
@@ -26,6 +27,7 @@
 #include "platform/tasks/UnobservedErrors.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/events/EventSystem.h"
+#include "platform/ui/events/PointerEventData.h"
 
 using namespace game;
 using namespace race_flow_test;
@@ -123,6 +125,23 @@ TEST(GarageSceneTest, ThePlayersCarStandsOnTheTurntableAndADragTurnsIt) {
     race.Frames(90);
     EXPECT_EQ(scene->CurrentRotateSpeed(), 0.0f);
     EXPECT_EQ(platform::UnobservedErrorCount(), 0);
+}
+
+TEST(GarageSceneTest, AFivePixelDragTurnsTheTableFiftyDegreesAndItSpinsDownInASecond) {
+    RaceFlowSession race("garage-turntable-math", SaveAtLevel(8));
+    ASSERT_TRUE(EnterGarage(race));
+    GarageSceneManager* scene = GarageSceneManager::Current();
+    const float start = scene->CurrentRotateAngle();
+    platform::PointerEventData drag;
+    drag.delta = {5, 0};
+    Framework::EventComponent()->Fire(nullptr, OnPlayerDraggingEventArgs::Create(&drag));
+    race.Frames(1);
+    EXPECT_NEAR(scene->CurrentRotateAngle() - start, 50.0f, 1e-3);
+    EXPECT_NEAR(scene->CurrentRotateSpeed(), 3000.0f, 1e-1);
+    race.Frames(59);
+    EXPECT_GT(scene->CurrentRotateSpeed(), 0.0f);
+    race.Frames(2);
+    EXPECT_EQ(scene->CurrentRotateSpeed(), 0.0f);
 }
 
 }  // namespace
