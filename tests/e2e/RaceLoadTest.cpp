@@ -56,6 +56,10 @@ namespace {
 
 constexpr int kLoadFrames = 3600;
 
+std::vector<CarEntity*> Plain(const std::vector<platform::ObjectRef<CarEntity>>& cars) {
+    return {cars.begin(), cars.end()};
+}
+
 bool LevelReady() {
     return RaceStartHandleSystem::Get() != nullptr;
 }
@@ -115,7 +119,7 @@ void ExpectLevel2WithOneNamedOpponent() {
     EXPECT_NE(dynamic_cast<CarAiInput*>(ai->GetComponent(CarInputBase::UniqueId())), nullptr);
     EXPECT_NE(ai->GetComponent(CarNameBillboardLoader::UniqueId()), nullptr);
     EXPECT_EQ(player->GetComponent(CarNameBillboardLoader::UniqueId()), nullptr);
-    EXPECT_EQ(RaceMainSystem::Get()->RightRoadCars(), (std::vector<CarEntity*>{cars->PlayerCarEntity(), ai}));
+    EXPECT_EQ(Plain(RaceMainSystem::Get()->RightRoadCars()), (std::vector<CarEntity*>{cars->PlayerCarEntity(), ai}));
     EXPECT_TRUE(RaceMainSystem::Get()->LeftRoadCars().empty());
     EXPECT_NE(SecondLevelHintSystem::Get(), nullptr);
     EXPECT_NE(PurchaseNewCarOrNewPartGuideSystem::Get(), nullptr);
@@ -158,7 +162,7 @@ TEST(RaceLoadTest, Level1LoadsItsCourseAndThePlayerCarBehindTheLoadingBarAndWait
     ExpectOnStartPoint(player, RightStart()->RightStartPoint());
     EXPECT_TRUE(player->IsPlayer());
     EXPECT_TRUE(cars->AllAiCars().empty());
-    EXPECT_EQ(RaceMainSystem::Get()->RightRoadCars(), std::vector<CarEntity*>{player});
+    EXPECT_EQ(Plain(RaceMainSystem::Get()->RightRoadCars()), std::vector<CarEntity*>{player});
     EXPECT_NE(CarsRaceProgressSystem::Get(), nullptr);
     EXPECT_EQ(CameraManager::Current()->CurrentTargetTransform(), player->transform());
 
@@ -243,8 +247,8 @@ TEST(RaceLoadTest, AFinaleSplitsItsThreeOpponentsOverTheTwoRoads) {
     RaceCarSystem* cars = RaceCarSystem::Get();
     ASSERT_EQ(cars->AllAiCars().size(), 3u);
     const auto& ai = cars->AllAiCars();
-    EXPECT_EQ(RaceMainSystem::Get()->RightRoadCars(), (std::vector<CarEntity*>{cars->PlayerCarEntity(), ai[0]}));
-    EXPECT_EQ(RaceMainSystem::Get()->LeftRoadCars(), (std::vector<CarEntity*>{ai[1], ai[2]}));
+    EXPECT_EQ(Plain(RaceMainSystem::Get()->RightRoadCars()), (std::vector<CarEntity*>{cars->PlayerCarEntity(), ai[0]}));
+    EXPECT_EQ(Plain(RaceMainSystem::Get()->LeftRoadCars()), (std::vector<CarEntity*>{ai[1], ai[2]}));
     StartRoadSegmentEntity* right = nullptr;
     StartRoadSegmentEntity* left = nullptr;
     RaceRoadSystem::Get()->GetStartRoadSegment(right, left);

@@ -22,4 +22,8 @@ void CarColliderInfo::OnCollisionEnter(const platform::Collision& collision) {
     events->Fire(this, OnCarCollisionEnterEventArgs::Create(owner, collider, colliderPartType, &collision));
 }
 
+void CarColliderInfo::SetOwner(CarEntity* o) {
+    owner = o;
+}
+
 }  // namespace game

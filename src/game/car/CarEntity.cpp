@@ -31,14 +31,14 @@ void CarEntity::Describe(platform::FieldSet<CarEntity>& f) {
 }
 
 void CarEntity::PartsConfig::ActivePart(bool isActive) const {
-    Utility::ExtensionUtility::SetActive(&partGameObjects, isActive);
-    Utility::ExtensionUtility::SetActive(&hidePartGameObjects, !isActive);
+    Utility::ExtensionUtility::SetActive(partGameObjects, isActive);
+    Utility::ExtensionUtility::SetActive(hidePartGameObjects, !isActive);
 }
 
 namespace {
 
 // The effect and every particle system below it.
-void DisablePlayOnAwakeBelow(const std::vector<platform::ParticleSystem*>& fxs) {
+void DisablePlayOnAwakeBelow(const std::vector<platform::ObjectRef<platform::ParticleSystem>>& fxs) {
     std::vector<platform::ParticleSystem*> below;
     for (platform::ParticleSystem* fx : fxs) {
         if (!fx) continue;

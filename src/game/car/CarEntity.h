@@ -4,6 +4,7 @@
 
 #include "game/core/entity/GameEntityLogic.h"
 #include "platform/assets/FieldSet.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
 
@@ -28,8 +29,8 @@ public:
     // The scene objects of one optional car part.
     struct PartsConfig {
         int partId = 0;
-        std::vector<platform::GameObject*> partGameObjects;
-        std::vector<platform::GameObject*> hidePartGameObjects;
+        std::vector<platform::ObjectRef<platform::GameObject>> partGameObjects;
+        std::vector<platform::ObjectRef<platform::GameObject>> hidePartGameObjects;
 
         int PartId() const { return partId; }
         void ActivePart(bool isActive) const;
@@ -42,8 +43,8 @@ public:
     platform::Rigidbody* Rigidbody() const { return rigidbody; }
     platform::Transform* NameBillboardMountPoint() const { return nameBillboardMountPoint; }
     platform::Transform* CarDeceleratorDetectorSizeHandler() const { return carDeceleratorDetectorSizeHandler; }
-    const std::vector<platform::ParticleSystem*>& NitrogenFxs() const { return nitrogenFxs; }
-    const std::vector<platform::ParticleSystem*>& SpeedLineFxs() const { return speedLineFxs; }
+    const std::vector<platform::ObjectRef<platform::ParticleSystem>>& NitrogenFxs() const { return nitrogenFxs; }
+    const std::vector<platform::ObjectRef<platform::ParticleSystem>>& SpeedLineFxs() const { return speedLineFxs; }
     platform::Light* HeadLight() const { return headLight; }
     bool IsPlayer() const { return isPlayer; }
     game::Driver* Driver() const { return driver; }
@@ -61,16 +62,16 @@ public:
     static void Describe(platform::FieldSet<CarEntity>& f);
 
 private:
-    CarWheels* wheels = nullptr;
-    CarSuspensionBone* suspensionBone = nullptr;
-    platform::Rigidbody* rigidbody = nullptr;
-    platform::Transform* nameBillboardMountPoint = nullptr;
-    platform::Transform* carDeceleratorDetectorSizeHandler = nullptr;
-    std::vector<platform::ParticleSystem*> nitrogenFxs;
-    std::vector<platform::ParticleSystem*> speedLineFxs;
-    platform::Light* headLight = nullptr;
+    platform::ObjectRef<CarWheels> wheels;
+    platform::ObjectRef<CarSuspensionBone> suspensionBone;
+    platform::ObjectRef<platform::Rigidbody> rigidbody;
+    platform::ObjectRef<platform::Transform> nameBillboardMountPoint;
+    platform::ObjectRef<platform::Transform> carDeceleratorDetectorSizeHandler;
+    std::vector<platform::ObjectRef<platform::ParticleSystem>> nitrogenFxs;
+    std::vector<platform::ObjectRef<platform::ParticleSystem>> speedLineFxs;
+    platform::ObjectRef<platform::Light> headLight;
     bool isPlayer = true;
-    game::Driver* driver = nullptr;
+    platform::ObjectRef<game::Driver> driver;
     std::vector<PartsConfig> partsConfigs;
     int carId = -1;
 };

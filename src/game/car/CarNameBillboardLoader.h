@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/car/CarComponent.h"
+#include "platform/engine/Object.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ public:
 private:
     void Unload();
 
-    NameBillboardEntity* loadedBillboard = nullptr;
+    platform::ObjectRef<NameBillboardEntity> loadedBillboard;
     std::optional<int> loadingId;
     std::string carName;
 };

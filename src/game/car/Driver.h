@@ -2,6 +2,7 @@
 
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 
 namespace game {
@@ -27,12 +28,12 @@ public:
     static void Describe(platform::FieldSet<Driver>& f);
 
 private:
-    CarEntity* driveCarEntity = nullptr;
-    platform::Transform* leftHandConstrainTargetTransform = nullptr;
-    platform::Transform* rightHandConstrainTargetTransform = nullptr;
-    platform::Transform* leftFootConstrainTargetTransform = nullptr;
-    platform::Transform* rightFootConstrainTargetTransform = nullptr;
-    platform::Transform* bodyCushionTarget = nullptr;
+    platform::ObjectRef<CarEntity> driveCarEntity;
+    platform::ObjectRef<platform::Transform> leftHandConstrainTargetTransform;
+    platform::ObjectRef<platform::Transform> rightHandConstrainTargetTransform;
+    platform::ObjectRef<platform::Transform> leftFootConstrainTargetTransform;
+    platform::ObjectRef<platform::Transform> rightFootConstrainTargetTransform;
+    platform::ObjectRef<platform::Transform> bodyCushionTarget;
     float bodyCushionRadius = 1.0f;
     float motorcycleVelocityInheritance = 3.0f;
     float bodyCushionRecoilMaxSpeed = 5.0f;

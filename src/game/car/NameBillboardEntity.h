@@ -4,6 +4,7 @@
 
 #include "game/core/entity/GameEntityLogic.h"
 #include "platform/assets/FieldSet.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/text3d/Text3D.h"
 
@@ -27,8 +28,8 @@ public:
     static void Describe(platform::FieldSet<NameBillboardEntity>& f);
 
 private:
-    platform::Transform* billboardTransform = nullptr;
-    platform::Text3D* nameText = nullptr;
+    platform::ObjectRef<platform::Transform> billboardTransform;
+    platform::ObjectRef<platform::Text3D> nameText;
     platform::ObjectRef<platform::Transform> targetCameraTransform;
 };
 

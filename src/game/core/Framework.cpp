@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/core/entity/CustomEntityComponent.h"
+#include "game/core/entity/GameEntityLogic.h"
 #include "game/core/forms/CustomUIComponent.h"
 #include "game/core/procedures/CustomProcedureComponent.h"
 #include "platform/engine/Time.h"

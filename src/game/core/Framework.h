@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Object.h"
 
 namespace platform {
 class BaseComponent;
@@ -60,7 +61,7 @@ private:
     struct EntityTable {
         struct Slot {
             int entityId = 0;
-            GameEntityLogic* logic = nullptr;
+            platform::ObjectRef<GameEntityLogic> logic;
         };
         std::vector<Slot> slots;
         std::vector<int> freeSlots;
@@ -71,16 +72,16 @@ private:
     };
     static void Dispatch(EntityTable& table, bool late);
 
-    static inline Framework* instance = nullptr;
+    static inline platform::ObjectRef<Framework> instance;
     static inline bool isApplicationQuitting = false;
-    static inline platform::BaseComponent* baseComponent = nullptr;
-    static inline platform::SceneComponent* sceneComponent = nullptr;
-    static inline platform::ResourceComponent* resourceComponent = nullptr;
-    static inline platform::EventComponent* eventComponent = nullptr;
-    static inline platform::SoundComponent* soundComponent = nullptr;
-    static inline CustomEntityComponent* entityComponent = nullptr;
-    static inline CustomUIComponent* uiComponent = nullptr;
-    static inline CustomProcedureComponent* procedureComponent = nullptr;
+    static inline platform::ObjectRef<platform::BaseComponent> baseComponent;
+    static inline platform::ObjectRef<platform::SceneComponent> sceneComponent;
+    static inline platform::ObjectRef<platform::ResourceComponent> resourceComponent;
+    static inline platform::ObjectRef<platform::EventComponent> eventComponent;
+    static inline platform::ObjectRef<platform::SoundComponent> soundComponent;
+    static inline platform::ObjectRef<CustomEntityComponent> entityComponent;
+    static inline platform::ObjectRef<CustomUIComponent> uiComponent;
+    static inline platform::ObjectRef<CustomProcedureComponent> procedureComponent;
     EntityTable lateUpdateEntities;
     EntityTable fixedUpdateEntities;
 };

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/engine/Object.h"
 #include "platform/engine/math/Vector3.h"
 
 namespace game {
@@ -18,7 +19,7 @@ public:
 
     // The player's car (null without one) and the computer cars (null without a race car system).
     virtual CarEntity* PlayerCar() const = 0;
-    virtual const std::vector<CarEntity*>* AiCars() const = 0;
+    virtual const std::vector<platform::ObjectRef<CarEntity>>* AiCars() const = 0;
 
     // The finish of main road 0 (right) or 1 (left), null when not built.
     virtual FinishRoadSegmentEntity* FinishRoad(int roadIndex) const = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "game/car/CarEntity.h"
 #include "game/core/Framework.h"
 #include "game/core/procedures/CustomProcedureComponent.h"
 #include "game/core/procedures/ProcedureGarage.h"
@@ -34,12 +35,16 @@ CarEntity* GameUtility::GetCurrentPlayerCar() {
     return currentPlayerCar;
 }
 
-const std::vector<CarEntity*>* GameUtility::GetAiCars() {
+void GameUtility::SetCurrentPlayerCar(CarEntity* car) {
+    currentPlayerCar = car;
+}
+
+const std::vector<platform::ObjectRef<CarEntity>>* GameUtility::GetAiCars() {
     RaceCarSystem* cars = RaceCarSystem::Get();
     return cars ? &cars->AllAiCars() : nullptr;
 }
 
-const std::vector<CarEntity*>* GameUtility::GetCarsOnMainRoad(int mainRoadIndex) {
+const std::vector<platform::ObjectRef<CarEntity>>* GameUtility::GetCarsOnMainRoad(int mainRoadIndex) {
     RaceMainSystem* main = RaceMainSystem::Get();
     if (!main) return nullptr;
     return mainRoadIndex == 0 ? &main->RightRoadCars() : &main->LeftRoadCars();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/data/GameDataSystem.h"
+#include "platform/engine/Object.h"
 
 namespace game {
 
@@ -30,11 +31,11 @@ public:
     // The race car system's player car, or null. Without a race car system, a car registered with
     // SetCurrentPlayerCar (tools and tests that drive a car without a level).
     static CarEntity* GetCurrentPlayerCar();
-    static void SetCurrentPlayerCar(CarEntity* car) { currentPlayerCar = car; }
+    static void SetCurrentPlayerCar(CarEntity* car);
     // The race car system's computer cars, or null.
-    static const std::vector<CarEntity*>* GetAiCars();
+    static const std::vector<platform::ObjectRef<CarEntity>>* GetAiCars();
     // The cars on main road 0 (right) or any other index (left), or null without a race main system.
-    static const std::vector<CarEntity*>* GetCarsOnMainRoad(int mainRoadIndex);
+    static const std::vector<platform::ObjectRef<CarEntity>>* GetCarsOnMainRoad(int mainRoadIndex);
     // The in-race system's winner, or null.
     static CarEntity* GetWinningCarInCurrentRace();
     // The restart button: reports the abandoned race, reloads the level, then maybe an interstitial.
@@ -66,7 +67,7 @@ public:
                             FinishRoadSegmentEntity* leftFinish = nullptr);
 
 private:
-    static inline CarEntity* currentPlayerCar = nullptr;
+    static inline platform::ObjectRef<CarEntity> currentPlayerCar;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "game/core/systems/SystemBase.h"
 #include "game/data/tables/CarTable.h"
+#include "platform/engine/Object.h"
 #include "platform/tasks/Task.h"
 
 namespace game {
@@ -19,7 +20,7 @@ public:
 
     CarEntity* PlayerCarEntity() const { return playerCarEntity; }
     // In creation order: 0 on the right road, 1 and 2 on the left.
-    const std::vector<CarEntity*>& AllAiCars() const { return allAiCars; }
+    const std::vector<platform::ObjectRef<CarEntity>>& AllAiCars() const { return allAiCars; }
     // The car lent for this race, null when none.
     const Table::CarTable::Value* TryCarValue() const { return tryCarValue; }
 
@@ -37,8 +38,8 @@ public:
     float GetAiMaxPreferDistanceZToPlayer() const;
 
 private:
-    CarEntity* playerCarEntity = nullptr;
-    std::vector<CarEntity*> allAiCars;
+    platform::ObjectRef<CarEntity> playerCarEntity;
+    std::vector<platform::ObjectRef<CarEntity>> allAiCars;
     const Table::CarTable::Value* tryCarValue = nullptr;
 };
 

@@ -56,6 +56,10 @@ std::shared_ptr<T> CreateFor(SystemLifetime lifetime, Args&&... args) {
     return SystemScope::Create<T>(lifetime, std::forward<Args>(args)...);
 }
 
+std::vector<CarEntity*> PlainCars(const std::vector<platform::ObjectRef<CarEntity>>& cars) {
+    return {cars.begin(), cars.end()};
+}
+
 constexpr SystemLifetime kLevel = SystemLifetime::Level;
 constexpr SystemLifetime kRace = SystemLifetime::RaceProcedure;
 
@@ -106,7 +110,7 @@ platform::Task<> RaceMainSystem::FirstLoadAsync() {
     progressTo(95, 0.3f);
     RefreshRoadCars();
     PrefillCarEffects();
-    CreateFor<CarsRaceProgressSystem>(kLevel, cars->PlayerCarEntity(), cars->AllAiCars());
+    CreateFor<CarsRaceProgressSystem>(kLevel, cars->PlayerCarEntity(), PlainCars(cars->AllAiCars()));
     cameras->SetTarget(cars->PlayerCarEntity()->transform());
     platform::LightProbes::Tetrahedralize();
     progressTo(100, 0.3f);
@@ -130,7 +134,7 @@ platform::Task<> RaceMainSystem::RebuildLevelAsync() {
     co_await cars->TryLoadAiCarsAtStart();
     RefreshRoadCars();
     PrefillCarEffects();
-    CreateFor<CarsRaceProgressSystem>(kLevel, cars->PlayerCarEntity(), cars->AllAiCars());
+    CreateFor<CarsRaceProgressSystem>(kLevel, cars->PlayerCarEntity(), PlainCars(cars->AllAiCars()));
     if (cameras) {
         cameras->SetTarget(cars->PlayerCarEntity()->transform());
         cameras->EnableCameraRendering(true);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/core/systems/SystemBase.h"
+#include "platform/engine/Object.h"
 #include "platform/tasks/Task.h"
 
 namespace game {
@@ -18,8 +19,8 @@ public:
 
     // Right road (main road 0): the player, then the first computer car. Left road: computer cars 1 and 2 of a
     // finale.
-    std::vector<CarEntity*>& RightRoadCars() { return rightRoadCars; }
-    std::vector<CarEntity*>& LeftRoadCars() { return leftRoadCars; }
+    std::vector<platform::ObjectRef<CarEntity>>& RightRoadCars() { return rightRoadCars; }
+    std::vector<platform::ObjectRef<CarEntity>>& LeftRoadCars() { return leftRoadCars; }
 
     // After a won race; the evaluation has already advanced the level.
     void LoadNextLevelAsync();
@@ -45,8 +46,8 @@ private:
     void PrefillCarEffects();
 
     static inline bool isDailyRewardCheckSkipped = false;
-    std::vector<CarEntity*> rightRoadCars;
-    std::vector<CarEntity*> leftRoadCars;
+    std::vector<platform::ObjectRef<CarEntity>> rightRoadCars;
+    std::vector<platform::ObjectRef<CarEntity>> leftRoadCars;
 };
 
 }  // namespace game

@@ -267,8 +267,9 @@ void RaceRoadSystem::GetStartRoadSegment(StartRoadSegmentEntity*& rightStartRoad
     rightStartRoad = nullptr;
     leftStartRoad = nullptr;
     if (mainRoads.empty()) return;
-    rightStartRoad = dynamic_cast<StartRoadSegmentEntity*>(mainRoads[0]);
-    if (roadCount == 2 && mainRoads.size() > 1) leftStartRoad = dynamic_cast<StartRoadSegmentEntity*>(mainRoads[1]);
+    rightStartRoad = dynamic_cast<StartRoadSegmentEntity*>(mainRoads[0].Get());
+    if (roadCount == 2 && mainRoads.size() > 1)
+        leftStartRoad = dynamic_cast<StartRoadSegmentEntity*>(mainRoads[1].Get());
 }
 
 void RaceRoadSystem::GetFinishRoadSegment(FinishRoadSegmentEntity*& finishRoad, int roadIndex) const {
@@ -277,7 +278,7 @@ void RaceRoadSystem::GetFinishRoadSegment(FinishRoadSegmentEntity*& finishRoad, 
     if (n == 0) return;
     const int index = roadCount == 1 ? n - 1 : roadIndex + n - 2;
     if (index < 0 || index >= n) return;
-    finishRoad = dynamic_cast<FinishRoadSegmentEntity*>(mainRoads[static_cast<std::size_t>(index)]);
+    finishRoad = dynamic_cast<FinishRoadSegmentEntity*>(mainRoads[static_cast<std::size_t>(index)].Get());
 }
 
 void RaceRoadSystem::AddAiBehaviourPoint(const AiBehaviourPointWorld& point) {

@@ -6,6 +6,7 @@
 
 #include "game/core/systems/SystemBase.h"
 #include "game/course/road/AiBehaviourPointWorld.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/tasks/Task.h"
 
@@ -46,11 +47,11 @@ public:
     void GetFinishRoadSegment(FinishRoadSegmentEntity*& finishRoad, int roadIndex) const;
 
     // Course order; with two roads right and left interleaved, right first at each position.
-    const std::vector<MainRoadSegmentEntity*>& MainRoads() const { return mainRoads; }
+    const std::vector<platform::ObjectRef<MainRoadSegmentEntity>>& MainRoads() const { return mainRoads; }
     StartRoadSegmentEntity* StartRoad() const { return startRoad; }
     FinishRoadSegmentEntity* FinishRoad() const { return finishRoad; }
     // Every piece shown for the course, main and side, in placing order.
-    const std::vector<RoadSegmentEntity*>& AllRoadEntities() const { return allRoadEntities; }
+    const std::vector<platform::ObjectRef<RoadSegmentEntity>>& AllRoadEntities() const { return allRoadEntities; }
     int RoadCount() const { return roadCount; }
 
     // Shows every decoration group of the side pieces, then hides those at `indices` (null changes nothing).
@@ -83,10 +84,10 @@ private:
     void ProcessAiPoints();
     void ClearLoadedRoads();
 
-    std::vector<MainRoadSegmentEntity*> mainRoads;
-    StartRoadSegmentEntity* startRoad = nullptr;
-    FinishRoadSegmentEntity* finishRoad = nullptr;
-    std::vector<RoadSegmentEntity*> allRoadEntities;
+    std::vector<platform::ObjectRef<MainRoadSegmentEntity>> mainRoads;
+    platform::ObjectRef<StartRoadSegmentEntity> startRoad;
+    platform::ObjectRef<FinishRoadSegmentEntity> finishRoad;
+    std::vector<platform::ObjectRef<RoadSegmentEntity>> allRoadEntities;
     std::vector<AiBehaviourPointWorld> aiBehaviourPoints;
     int roadCount = 0;
 };

@@ -21,7 +21,7 @@ CarEntity* RaceStateOfSystems::PlayerCar() const {
     return GameUtility::GetCurrentPlayerCar();
 }
 
-const std::vector<CarEntity*>* RaceStateOfSystems::AiCars() const {
+const std::vector<platform::ObjectRef<CarEntity>>* RaceStateOfSystems::AiCars() const {
     return GameUtility::GetAiCars();
 }
 

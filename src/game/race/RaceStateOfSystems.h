@@ -12,7 +12,7 @@ public:
     static bool Install();
 
     CarEntity* PlayerCar() const override;
-    const std::vector<CarEntity*>* AiCars() const override;
+    const std::vector<platform::ObjectRef<CarEntity>>* AiCars() const override;
     FinishRoadSegmentEntity* FinishRoad(int roadIndex) const override;
     bool HasRoad() const override;
     const AiBehaviourPointWorld* ActiveAiBehaviourPoint(const platform::Vector3& position) const override;

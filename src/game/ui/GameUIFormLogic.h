@@ -6,6 +6,7 @@
 #include "game/core/systems/UniqueIdGenerator.h"
 #include "game/ui/StaticUIElement.h"
 #include "platform/assets/FieldSet.h"
+#include "platform/engine/Object.h"
 #include "platform/framework/UIForm.h"
 #include "platform/framework/UIFormLogic.h"
 #include "platform/ui/Canvas.h"
@@ -23,7 +24,7 @@ public:
 
     platform::Canvas* Canvas() const { return canvas; }
     int SortingOrder() const;
-    const std::vector<StaticUIElement*>& AllStaticElements() const { return allStaticElements; }
+    const std::vector<platform::ObjectRef<StaticUIElement>>& AllStaticElements() const { return allStaticElements; }
 
     // Once per instance; `userData` is the framework's record of the first open (an OpenFormData).
     void OnInit(void* userData) override;
@@ -39,9 +40,9 @@ public:
     void CloseSelf();
 
 protected:
-    std::vector<StaticUIElement*> allStaticElements;
-    platform::Canvas* canvas = nullptr;
-    platform::UIForm* cachedUIForm = nullptr;
+    std::vector<platform::ObjectRef<StaticUIElement>> allStaticElements;
+    platform::ObjectRef<platform::Canvas> canvas;
+    platform::ObjectRef<platform::UIForm> cachedUIForm;
 };
 
 // Gives a form class its static `UniqueId()` (taken on first use) and `FormType()`.

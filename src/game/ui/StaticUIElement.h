@@ -4,6 +4,7 @@
 
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Object.h"
 
 namespace platform {
 class Transform;
@@ -30,8 +31,8 @@ public:
 
 protected:
     friend class GameUIFormLogic;
-    GameUIFormLogic* ownerForm = nullptr;
-    platform::Transform* cacheTransform = nullptr;
+    platform::ObjectRef<GameUIFormLogic> ownerForm;
+    platform::ObjectRef<platform::Transform> cacheTransform;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/core/systems/SystemBase.h"
+#include "platform/engine/Object.h"
 #include "platform/framework/UIComponent.h"
 #include "platform/tasks/Task.h"
 
@@ -78,10 +79,10 @@ private:
     std::unordered_set<int> openingFormTypeSet;
     std::unordered_set<int> pendingCloseFormTypeSet;
     std::unordered_map<int, std::vector<JoinedOpen>> joinedOpens;
-    std::unordered_map<int, GameUIFormLogic*> openedUiFormDic;
+    std::unordered_map<int, platform::ObjectRef<GameUIFormLogic>> openedUiFormDic;
     std::deque<WaitingOpenFormInfo> waitingOpenFormInfoQueue;
-    std::vector<GameUIFormLogic*> cacheFormList;
-    CustomUIComponent* subscribedTo = nullptr;
+    std::vector<platform::ObjectRef<GameUIFormLogic>> cacheFormList;
+    platform::ObjectRef<CustomUIComponent> subscribedTo;
 };
 
 }  // namespace game

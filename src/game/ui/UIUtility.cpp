@@ -39,7 +39,7 @@ void UIUtility::OpenFormInQueue(int formType, std::any userData) {
 
 platform::Task<GameUIFormLogic*> UIUtility::OpenFormAsync(int formType, std::any userData) {
     struct State {
-        GameUIFormLogic* form = nullptr;
+        platform::ObjectRef<GameUIFormLogic> form;
         bool delivered = false;
         std::string error;
     };
@@ -66,7 +66,7 @@ platform::Task<GameUIFormLogic*> UIUtility::OpenFormOrWaitingFormOpen(int formTy
     // On its way: joined, so this ends with that open even when a close during the load shuts the form again
     // at once, or with the error when the load fails.
     struct State {
-        GameUIFormLogic* form = nullptr;
+        platform::ObjectRef<GameUIFormLogic> form;
         bool delivered = false;
         std::string error;
     };

@@ -59,11 +59,11 @@ public:
         if (object) life = object->Life();
     }
     T* Get() const { return life && life->object ? ptr : nullptr; }
+    // Reads as the plain pointer wherever one is wanted, null once the object is gone.
+    operator T*() const { return Get(); }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
-    bool operator==(const ObjectRef& o) const { return Get() == o.Get(); }
-    bool operator==(const T* o) const { return Get() == o; }
     void Reset() {
         life.reset();
         ptr = nullptr;

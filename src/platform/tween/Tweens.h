@@ -56,6 +56,10 @@ public:
         return KillKey(Key(target), complete);
     }
     template <class T>
+    static int Kill(const ObjectRef<T>& target, bool complete = false) {
+        return Kill(target.Get(), complete);
+    }
+    template <class T>
     static bool IsTweening(const T* target) {
         return IsTweeningKey(Key(target));
     }

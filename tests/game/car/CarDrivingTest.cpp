@@ -53,7 +53,7 @@ protected:
     }
     int Grounded() const {
         int n = 0;
-        for (auto* w : car->Wheels()->AllPhysicsWheels())
+        for (platform::WheelCollider* w : car->Wheels()->AllPhysicsWheels())
             n += w->IsGrounded() ? 1 : 0;
         return n;
     }
@@ -169,7 +169,7 @@ TEST(CarBrakeAtStartTest, HoldsTheCarOnItsStartPointWhileItSettles) {
     EXPECT_GT(car->CachedTransform()->Up().y, 0.9999f);
     EXPECT_LT(std::fabs(car->Rigidbody()->Velocity().y), 0.1f);
     int grounded = 0;
-    for (auto* w : car->Wheels()->AllPhysicsWheels())
+    for (platform::WheelCollider* w : car->Wheels()->AllPhysicsWheels())
         grounded += w->IsGrounded() ? 1 : 0;
     EXPECT_EQ(grounded, 4);
 

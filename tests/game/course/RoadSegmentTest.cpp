@@ -72,7 +72,7 @@ TEST_F(RoadSegmentTest, PieceForwardsEveryCallToItsElementsInListOrder) {
     int id = 0;
     auto* piece = h.Show<MainRoadSegmentEntity>("Test/ProbePiece", &id);
     ASSERT_NE(piece, nullptr);
-    auto* a = dynamic_cast<ProbeRoadElement*>(piece->RoadElements()[0]);
+    auto* a = dynamic_cast<ProbeRoadElement*>(piece->RoadElements()[0].Get());
     ASSERT_NE(a, nullptr);
     // Owner first, then init; then the show, all before any update.
     ASSERT_GE(calls.size(), 4u);
@@ -126,6 +126,31 @@ TEST_F(RoadSegmentTest, PhysicsStepsReachElementsOnlyWhileThePieceIsShown) {
     for (int i = 0; i < 6; ++i)
         h.engine.RunFrame();
     EXPECT_EQ(Count("a.fixed"), 0);
+}
+
+// A piece keeps its elements across frames: one destroyed from outside reads null from the next frame on
+// (not a dangling pointer), and the piece goes on with the others.
+TEST_F(RoadSegmentTest, ElementDestroyedFromOutsideReadsNullAndIsSkipped) {
+    int id = 0;
+    auto* piece = h.Show<MainRoadSegmentEntity>("Test/ProbePiece", &id);
+    ASSERT_NE(piece, nullptr);
+    ASSERT_GE(piece->RoadElements().size(), 2u);
+    platform::Object::Destroy(piece->RoadElements()[0]);
+    EXPECT_NE(piece->RoadElements()[0], nullptr) << "destruction waits for the end of the frame";
+    h.engine.RunFrame();
+    EXPECT_EQ(piece->RoadElements()[0], nullptr);
+    EXPECT_FALSE(piece->RoadElements()[0]);
+
+    calls.clear();
+    h.engine.RunFrame();
+    piece->OnPositionMoved();
+    EntityUtility::HideEntity(id);
+    h.engine.RunFrame();
+    EXPECT_EQ(Count("a.update"), 0);
+    EXPECT_EQ(Count("b.update"), 1);
+    EXPECT_EQ(Count("b.moved"), 1);
+    EXPECT_EQ(Count("a.hide"), 0);
+    EXPECT_EQ(Count("b.hide"), 1);
 }
 
 TEST_F(RoadSegmentTest, PieceWithoutElementsShowsUpdatesAndHides) {

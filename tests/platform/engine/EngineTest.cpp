@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,34 @@ TEST_F(EngineTest, InactiveObjectDefersAwakeAndDestroyIsDeferredToEndOfFrame) {
     EXPECT_EQ(engine.GetWorld().LiveObjectCount(), 0u);
 }
 
+// A kept reference stands wherever the plain pointer did: tests, comparisons and conversions read the live
+// object, and all of them read null once it is destroyed.
+TEST_F(EngineTest, ObjectRefReadsAsThePointerUntilTheObjectIsDestroyed) {
+    GameObject* go = GameObject::Create("o");
+    GameObject* other = GameObject::Create("other");
+    ObjectRef<GameObject> ref = go;
+    ObjectRef<Transform> transform = go->transform();
+    ObjectRef<GameObject> empty;
+    GameObject* plain = ref;
+    const Object* base = ref;
+    EXPECT_EQ(plain, go);
+    EXPECT_EQ(base, go);
+    EXPECT_TRUE(ref == go && go == ref && ref != other && ref != nullptr && ref == ObjectRef<GameObject>(go));
+    EXPECT_TRUE(empty == nullptr && !empty && empty != ref);
+    EXPECT_EQ(transform->gameObject(), ref);
+    std::vector<ObjectRef<GameObject>> kept{other, go};
+    EXPECT_EQ(std::find(kept.begin(), kept.end(), go) - kept.begin(), 1);
+
+    Object::Destroy(go);
+    engine.RunFrame();
+    plain = ref;
+    EXPECT_EQ(plain, nullptr);
+    EXPECT_TRUE(!ref && ref == nullptr && ref != other && ref == empty);
+    EXPECT_EQ(transform, nullptr) << "a component goes with its object";
+    EXPECT_EQ(kept[1], nullptr);
+    EXPECT_EQ(std::find(kept.begin(), kept.end(), other) - kept.begin(), 0);
+}
+
 TEST_F(EngineTest, HierarchyTransformsRoundTrip) {
     GameObject* p = GameObject::Create("p");
     p->transform()->SetPosition({1, 2, 3});
@@ -123,12 +152,14 @@ TEST_F(EngineTest, TimeScaleZeroStopsFixedStepsAndScaledTime) {
     Time::SetTimeScale(0.0f);
     GameObject::Create("a")->AddComponent<Recorder>("r");
     engine.RunFrames(10);
-    for (auto& e : log) EXPECT_EQ(e.find("FixedUpdate"), std::string::npos);
+    for (auto& e : log)
+        EXPECT_EQ(e.find("FixedUpdate"), std::string::npos);
     EXPECT_EQ(Time::ElapsedTime(), 0.0);
     EXPECT_NEAR(Time::UnscaledTime(), 10.0 / 60.0, 1e-6);
     Time::SetTimeScale(1.0f);
     engine.RunFrames(60);
     int fixed = 0;
-    for (auto& e : log) fixed += e == "r.FixedUpdate";
+    for (auto& e : log)
+        fixed += e == "r.FixedUpdate";
     EXPECT_EQ(fixed, 50);  // one second of game time
 }

@@ -4,6 +4,7 @@
 
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Object.h"
 
 namespace platform {
 class VirtualCamera;
@@ -18,7 +19,7 @@ class LevelCameras final : public platform::Behaviour {
 public:
     static LevelCameras* Current() { return current; }
 
-    const std::vector<platform::VirtualCamera*>& VirtualCameras() const { return virtualCameras; }
+    const std::vector<platform::ObjectRef<platform::VirtualCamera>>& VirtualCameras() const { return virtualCameras; }
     CarEntity* FocusCar() const { return focusCar; }
     // Every camera follows and looks at the car; no car changes nothing.
     void SetFocusCar(CarEntity* car);
@@ -31,9 +32,9 @@ public:
     static void Describe(platform::FieldSet<LevelCameras>& f);
 
 private:
-    static inline LevelCameras* current = nullptr;
-    std::vector<platform::VirtualCamera*> virtualCameras;
-    CarEntity* focusCar = nullptr;
+    static inline platform::ObjectRef<LevelCameras> current;
+    std::vector<platform::ObjectRef<platform::VirtualCamera>> virtualCameras;
+    platform::ObjectRef<CarEntity> focusCar;
 };
 
 }  // namespace game

@@ -17,7 +17,7 @@
 namespace game {
 
 void PlayerCarSpeedLineFxHandler::OnEnable() {
-    Utility::ExtensionUtility::Stop(&fxs);
+    Utility::ExtensionUtility::Stop(fxs);
     isFxPlaying = false;
 }
 
@@ -25,9 +25,9 @@ void PlayerCarSpeedLineFxHandler::SetPlaying(bool playing) {
     if (playing == isFxPlaying) return;
     isFxPlaying = playing;
     if (playing)
-        Utility::ExtensionUtility::Play(&fxs);
+        Utility::ExtensionUtility::Play(fxs);
     else
-        Utility::ExtensionUtility::Stop(&fxs);
+        Utility::ExtensionUtility::Stop(fxs);
 }
 
 void PlayerCarSpeedLineFxHandler::Update() {

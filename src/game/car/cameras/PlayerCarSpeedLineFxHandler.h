@@ -4,6 +4,7 @@
 
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Object.h"
 #include "platform/particles/ParticleSystem.h"
 
 namespace game {
@@ -23,7 +24,7 @@ protected:
 private:
     void SetPlaying(bool playing);
 
-    std::vector<platform::ParticleSystem*> fxs;
+    std::vector<platform::ObjectRef<platform::ParticleSystem>> fxs;
     bool isFxPlaying = false;
 };
 

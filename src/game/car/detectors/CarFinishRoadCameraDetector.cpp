@@ -8,6 +8,7 @@
 #include "game/course/cameras/CameraManager.h"
 #include "game/course/finish/FinishRoadSegmentEntity.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/vcam/VirtualCamera.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/car/CarComponent.h"
+#include "platform/engine/Object.h"
 
 namespace platform {
 class Collider;
@@ -25,8 +26,8 @@ public:
     platform::Collider* CurrentDetectedRoadCameraCollider() const { return currentDetectedRoadCameraCollider; }
 
 private:
-    platform::Collider* currentDetectedRoadCameraCollider = nullptr;
-    FinishRoadSegmentEntity* finishRoad = nullptr;
+    platform::ObjectRef<platform::Collider> currentDetectedRoadCameraCollider;
+    platform::ObjectRef<FinishRoadSegmentEntity> finishRoad;
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 
 namespace {
 
-int GroundedCount(const std::vector<platform::WheelCollider*>& wheels) {
+int GroundedCount(const std::vector<platform::ObjectRef<platform::WheelCollider>>& wheels) {
     int n = 0;
     for (platform::WheelCollider* wheel : wheels)
         if (wheel && wheel->IsGrounded()) ++n;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/car/CarComponent.h"
+#include "platform/engine/Object.h"
 #include "platform/physics/RaycastCommand.h"
 #include "platform/physics/RaycastHit.h"
 
@@ -24,7 +25,7 @@ public:
     CurveRoadBlock* CurrentDetectedCurveRoadBlock() const { return currentDetectedCurveRoadBlock; }
 
 private:
-    CurveRoadBlock* currentDetectedCurveRoadBlock = nullptr;
+    platform::ObjectRef<CurveRoadBlock> currentDetectedCurveRoadBlock;
     // Allocated once per attach, so the per-frame casts allocate nothing.
     std::vector<platform::RaycastCommand> raycastCommands;
     std::vector<platform::RaycastHit> raycastHitResults;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/car/CarComponent.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/math/Vector3.h"
 
 namespace platform {
@@ -21,8 +22,8 @@ public:
     void OnEntityFixedUpdate(float elapseSeconds, float realElapseSeconds) override;
 
 private:
-    Driver* driver = nullptr;
-    platform::Transform* overrideParent = nullptr;
+    platform::ObjectRef<Driver> driver;
+    platform::ObjectRef<platform::Transform> overrideParent;
     platform::Vector3 recoilVelocity;
     float lastCushionDistance = 0.0f;
     platform::Vector3 lastVelocity;

@@ -1,5 +1,7 @@
 #include "game/car/effects/CarDustFx.h"
 
+#include <algorithm>
+
 #include "game/car/effects/CarNitrogenEffect.h"
 #include "game/car/wheels/CarWheels.h"
 #include "game/data/settings/CarCommonPropertySetting.h"
@@ -39,7 +41,13 @@ void CarDustFx::OnComponentAttach() {
     playingTouchGroundFxInfos.clear();
     playingTouchGroundFxInfos.reserve(TouchGroundFxPerCar);
     wheelDustFxMap.clear();
-    if (MapResourceSystem* maps = MapResourceSystem::Get()) maps->GetDustFxs(wheelDustFx, nitrogenDustFx);
+    if (MapResourceSystem* maps = MapResourceSystem::Get()) {
+        std::array<ParticleSystem*, 4> wheels{};
+        ParticleSystem* nitrogen = nullptr;
+        maps->GetDustFxs(wheels, nitrogen);
+        std::copy(wheels.begin(), wheels.end(), wheelDustFx.begin());
+        nitrogenDustFx = nitrogen;
+    }
     if (CarWheels* wheels = OwnerEntityType()->Wheels()) {
         const auto& all = wheels->AllPhysicsWheels();
         for (std::size_t i = 0; i < all.size() && i < wheelDustFx.size(); ++i)
@@ -51,7 +59,10 @@ void CarDustFx::OnComponentDetach() {
     EntityComponentBase::OnComponentDetach();
     MapResourceSystem* maps = MapResourceSystem::Get();
     if (maps) {
-        maps->ReleaseDustFxs(wheelDustFx, nitrogenDustFx);
+        // An effect destroyed meanwhile reads null and is not handed back.
+        std::array<ParticleSystem*, 4> wheels{};
+        std::copy(wheelDustFx.begin(), wheelDustFx.end(), wheels.begin());
+        maps->ReleaseDustFxs(wheels, nitrogenDustFx);
         for (const PlayingTouchGroundFxInfo& info : playingTouchGroundFxInfos)
             maps->ReleaseTouchGroundFx(info.fx);
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/car/CarComponent.h"
+#include "platform/engine/Object.h"
 #include "platform/physics/wheel/WheelHit.h"
 
 namespace platform {
@@ -25,7 +26,7 @@ public:
     static constexpr int TouchGroundFxPerCar = 4;
 
     struct PlayingTouchGroundFxInfo {
-        platform::ParticleSystem* fx = nullptr;
+        platform::ObjectRef<platform::ParticleSystem> fx;
         float timer = 0.0f;
     };
 
@@ -34,19 +35,20 @@ public:
     void OnEntityUpdate(float elapseSeconds, float realElapseSeconds) override;
 
     const std::vector<PlayingTouchGroundFxInfo>& PlayingTouchGroundFxInfos() const { return playingTouchGroundFxInfos; }
-    const std::array<platform::ParticleSystem*, 4>& WheelDustFx() const { return wheelDustFx; }
+    const std::array<platform::ObjectRef<platform::ParticleSystem>, 4>& WheelDustFx() const { return wheelDustFx; }
     platform::ParticleSystem* NitrogenDustFx() const { return nitrogenDustFx; }
 
 private:
     using WheelAndHit = std::pair<platform::WheelCollider*, platform::WheelHit>;
     const platform::WheelHit* GroundedHitOf(const platform::WheelCollider* wheel) const;
 
-    std::array<platform::ParticleSystem*, 4> wheelDustFx{};
-    platform::ParticleSystem* nitrogenDustFx = nullptr;
+    std::array<platform::ObjectRef<platform::ParticleSystem>, 4> wheelDustFx{};
+    platform::ObjectRef<platform::ParticleSystem> nitrogenDustFx;
     bool lastFrameNoWheelGrounded = false;
     std::vector<WheelAndHit> groundedWheelHitMap;  // in wheel order
     std::vector<PlayingTouchGroundFxInfo> playingTouchGroundFxInfos;
-    std::vector<std::pair<platform::WheelCollider*, platform::ParticleSystem*>> wheelDustFxMap;
+    std::vector<std::pair<platform::ObjectRef<platform::WheelCollider>, platform::ObjectRef<platform::ParticleSystem>>>
+        wheelDustFxMap;
 };
 
 }  // namespace game

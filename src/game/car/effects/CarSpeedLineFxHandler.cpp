@@ -28,9 +28,9 @@ void CarSpeedLineFxHandler::SetPlaying(bool playing) {
     if (playing == isFxPlaying) return;
     isFxPlaying = playing;
     if (playing)
-        Utility::ExtensionUtility::Play(&OwnerEntityType()->SpeedLineFxs());
+        Utility::ExtensionUtility::Play(OwnerEntityType()->SpeedLineFxs());
     else
-        Utility::ExtensionUtility::Stop(&OwnerEntityType()->SpeedLineFxs());
+        Utility::ExtensionUtility::Stop(OwnerEntityType()->SpeedLineFxs());
 }
 
 void CarSpeedLineFxHandler::OnEntityUpdate(float, float) {

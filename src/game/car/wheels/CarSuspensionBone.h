@@ -2,6 +2,7 @@
 
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 
 namespace game {
@@ -15,8 +16,8 @@ public:
     static void Describe(platform::FieldSet<CarSuspensionBone>& f);
 
 private:
-    platform::Transform* frontShaft = nullptr;
-    platform::Transform* backShaft = nullptr;
+    platform::ObjectRef<platform::Transform> frontShaft;
+    platform::ObjectRef<platform::Transform> backShaft;
 };
 
 }  // namespace game

@@ -20,7 +20,7 @@ void CarWheelCollisionBroadcast::OnEntityUpdate(float, float) {
     Broadcast(wheels->RearPhysicsWheels(), WheelPosition::Rear);
 }
 
-void CarWheelCollisionBroadcast::Broadcast(const std::vector<platform::WheelCollider*>& wheels,
+void CarWheelCollisionBroadcast::Broadcast(const std::vector<platform::ObjectRef<platform::WheelCollider>>& wheels,
                                            WheelPosition position) {
     for (platform::WheelCollider* wheel : wheels) {
         if (!wheel) throw std::runtime_error("wheel controller is null");

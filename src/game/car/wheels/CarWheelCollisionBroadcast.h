@@ -4,6 +4,7 @@
 
 #include "game/car/CarComponent.h"
 #include "game/car/wheels/WheelPosition.h"
+#include "platform/engine/Object.h"
 
 namespace platform {
 class Collider;
@@ -19,10 +20,10 @@ public:
     void OnEntityUpdate(float elapseSeconds, float realElapseSeconds) override;
 
 private:
-    void Broadcast(const std::vector<platform::WheelCollider*>& wheels, WheelPosition position);
+    void Broadcast(const std::vector<platform::ObjectRef<platform::WheelCollider>>& wheels, WheelPosition position);
 
     // The colliders told this frame (four wheels at most).
-    std::vector<platform::Collider*> detectedColliders;
+    std::vector<platform::ObjectRef<platform::Collider>> detectedColliders;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/car/CarComponent.h"
+#include "platform/engine/Object.h"
 
 namespace game {
 
@@ -17,13 +18,13 @@ public:
 
     void LoadWheels(int wheelId);
     int CurrentWheelId() const { return currentWheelId; }
-    const std::vector<WheelEntity*>& LoadedWheelEntities() const { return loadedWheelEntities; }
+    const std::vector<platform::ObjectRef<WheelEntity>>& LoadedWheelEntities() const { return loadedWheelEntities; }
 
 private:
     void UnloadWheels();
 
     int currentWheelId = -1;
-    std::vector<WheelEntity*> loadedWheelEntities;
+    std::vector<platform::ObjectRef<WheelEntity>> loadedWheelEntities;
     std::vector<int> loadingIds;
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/math/Vector3.h"
 
 namespace platform {
@@ -25,21 +26,25 @@ public:
     Wheel* FrontRightPhysicsWheel() const { return frontRightPhysicsWheel; }
     Wheel* RearLeftPhysicsWheel() const { return rearLeftPhysicsWheel; }
     Wheel* RearRightPhysicsWheel() const { return rearRightPhysicsWheel; }
-    const std::vector<Wheel*>& AllPhysicsWheels() const { return allPhysicsWheels; }
-    const std::vector<Wheel*>& FrontPhysicsWheels() const { return frontPhysicsWheels; }
-    const std::vector<Wheel*>& RearPhysicsWheels() const { return rearPhysicsWheels; }
+    const std::vector<platform::ObjectRef<Wheel>>& AllPhysicsWheels() const { return allPhysicsWheels; }
+    const std::vector<platform::ObjectRef<Wheel>>& FrontPhysicsWheels() const { return frontPhysicsWheels; }
+    const std::vector<platform::ObjectRef<Wheel>>& RearPhysicsWheels() const { return rearPhysicsWheels; }
 
     platform::Transform* FrontLeftWheelTrans() const { return frontLeftWheelTrans; }
     platform::Transform* FrontRightWheelTrans() const { return frontRightWheelTrans; }
     platform::Transform* RearLeftWheelTrans() const { return rearLeftWheelTrans; }
     platform::Transform* RearRightWheelTrans() const { return rearRightWheelTrans; }
-    const std::vector<platform::Transform*>& AllVisualWheelTransforms() const { return allVisualWheelTransforms; }
+    const std::vector<platform::ObjectRef<platform::Transform>>& AllVisualWheelTransforms() const {
+        return allVisualWheelTransforms;
+    }
 
     platform::Rigidbody* FrontLeftRigidbody() const { return frontLeftRigidbody; }
     platform::Rigidbody* FrontRightRigidbody() const { return frontRightRigidbody; }
     platform::Rigidbody* RearLeftRigidbody() const { return rearLeftRigidbody; }
     platform::Rigidbody* RearRightRigidbody() const { return rearRightRigidbody; }
-    const std::vector<platform::Rigidbody*>& AllWheelsRigidbodies() const { return allWheelsRigidbodies; }
+    const std::vector<platform::ObjectRef<platform::Rigidbody>>& AllWheelsRigidbodies() const {
+        return allWheelsRigidbodies;
+    }
 
     const std::vector<platform::Vector3>& PhysicsWheelsOriginLocalPositions() const {
         return physicsWheelsOriginLocalPositions;
@@ -59,23 +64,23 @@ protected:
     void Awake() override;
 
 private:
-    Wheel* frontLeftPhysicsWheel = nullptr;
-    Wheel* frontRightPhysicsWheel = nullptr;
-    Wheel* rearLeftPhysicsWheel = nullptr;
-    Wheel* rearRightPhysicsWheel = nullptr;
-    std::vector<Wheel*> allPhysicsWheels;
-    std::vector<Wheel*> frontPhysicsWheels;
-    std::vector<Wheel*> rearPhysicsWheels;
-    platform::Transform* frontLeftWheelTrans = nullptr;
-    platform::Transform* frontRightWheelTrans = nullptr;
-    platform::Transform* rearLeftWheelTrans = nullptr;
-    platform::Transform* rearRightWheelTrans = nullptr;
-    std::vector<platform::Transform*> allVisualWheelTransforms;
-    platform::Rigidbody* frontLeftRigidbody = nullptr;
-    platform::Rigidbody* frontRightRigidbody = nullptr;
-    platform::Rigidbody* rearLeftRigidbody = nullptr;
-    platform::Rigidbody* rearRightRigidbody = nullptr;
-    std::vector<platform::Rigidbody*> allWheelsRigidbodies;
+    platform::ObjectRef<Wheel> frontLeftPhysicsWheel;
+    platform::ObjectRef<Wheel> frontRightPhysicsWheel;
+    platform::ObjectRef<Wheel> rearLeftPhysicsWheel;
+    platform::ObjectRef<Wheel> rearRightPhysicsWheel;
+    std::vector<platform::ObjectRef<Wheel>> allPhysicsWheels;
+    std::vector<platform::ObjectRef<Wheel>> frontPhysicsWheels;
+    std::vector<platform::ObjectRef<Wheel>> rearPhysicsWheels;
+    platform::ObjectRef<platform::Transform> frontLeftWheelTrans;
+    platform::ObjectRef<platform::Transform> frontRightWheelTrans;
+    platform::ObjectRef<platform::Transform> rearLeftWheelTrans;
+    platform::ObjectRef<platform::Transform> rearRightWheelTrans;
+    std::vector<platform::ObjectRef<platform::Transform>> allVisualWheelTransforms;
+    platform::ObjectRef<platform::Rigidbody> frontLeftRigidbody;
+    platform::ObjectRef<platform::Rigidbody> frontRightRigidbody;
+    platform::ObjectRef<platform::Rigidbody> rearLeftRigidbody;
+    platform::ObjectRef<platform::Rigidbody> rearRightRigidbody;
+    std::vector<platform::ObjectRef<platform::Rigidbody>> allWheelsRigidbodies;
     std::vector<platform::Vector3> physicsWheelsOriginLocalPositions;
     float wheelsRadius = 0.0f;
     float wheelsWidth = 0.0f;

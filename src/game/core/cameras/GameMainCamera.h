@@ -33,7 +33,7 @@ public:
     static void Describe(platform::FieldSet<GameMainCamera>&);
 
 private:
-    static inline GameMainCamera* current = nullptr;
+    static inline platform::ObjectRef<GameMainCamera> current;
     static inline platform::ObjectRef<platform::Camera> uiCamera;
     platform::ObjectRef<platform::Camera> camera;
 };

@@ -3,6 +3,7 @@
 #include "game/core/entity/CarColliderPartType.h"
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Object.h"
 
 namespace platform {
 class Collider;
@@ -18,7 +19,7 @@ class CarEntity;
 class CarColliderInfo final : public platform::Behaviour {
 public:
     CarEntity* Owner() const { return owner; }
-    void SetOwner(CarEntity* o) { owner = o; }
+    void SetOwner(CarEntity* o);
     platform::Collider* Collider() const { return collider; }
     CarColliderPartType ColliderPartType() const { return colliderPartType; }
     void SetColliderPartType(CarColliderPartType value) { colliderPartType = value; }
@@ -28,8 +29,8 @@ public:
     static void Describe(platform::FieldSet<CarColliderInfo>& f);
 
 private:
-    CarEntity* owner = nullptr;
-    platform::Collider* collider = nullptr;
+    platform::ObjectRef<CarEntity> owner;
+    platform::ObjectRef<platform::Collider> collider;
     CarColliderPartType colliderPartType = CarColliderPartType::Body;
 };
 

@@ -4,6 +4,7 @@
 
 #include "game/core/entity/ClassFullName.h"
 #include "game/core/entity/GameEntityLogic.h"
+#include "platform/engine/Object.h"
 
 namespace game {
 
@@ -38,7 +39,7 @@ public:
 
 private:
     static inline T* current = nullptr;
-    static inline SystemEntityLogic* currentBase = nullptr;
+    static inline platform::ObjectRef<SystemEntityLogic> currentBase;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "game/core/systems/SystemBase.h"
+#include "platform/engine/Object.h"
 #include "platform/framework/EntityComponent.h"
 #include "platform/framework/ReferencePool.h"
 
@@ -47,7 +48,7 @@ private:
     int entityId = 0;
     std::string assetPathBuffer;
     std::unordered_set<std::string> reportedFailures;  // assets whose unheard show failure was logged
-    platform::EntityComponent* subscribedTo = nullptr;
+    platform::ObjectRef<platform::EntityComponent> subscribedTo;
 };
 
 }  // namespace game

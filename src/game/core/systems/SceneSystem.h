@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/core/systems/SystemBase.h"
+#include "platform/engine/Object.h"
 #include "platform/framework/ReferencePool.h"
 #include "platform/framework/SceneComponent.h"
 #include "platform/tasks/Task.h"
@@ -59,7 +60,7 @@ private:
     void OnUnloadSceneSuccess(const platform::SceneComponent::UnloadSceneSuccess& e);
     void OnUnloadSceneFailure(const platform::SceneComponent::UnloadSceneFailure& e);
 
-    platform::SceneComponent* subscribedTo = nullptr;
+    platform::ObjectRef<platform::SceneComponent> subscribedTo;
     platform::SceneComponent::ListenerId listenerId = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Object.h"
 
 namespace game {
 
@@ -39,7 +40,7 @@ private:
     void Tick(float deltaTime);
     SystemBase* Admitted(int id) const;
 
-    static inline SystemEntry* instance = nullptr;
+    static inline platform::ObjectRef<SystemEntry> instance;
     // Slots reused last-freed-first; iteration by slot index.
     std::vector<std::shared_ptr<SystemBase>> slots;
     std::vector<int> freeSlots;

@@ -19,12 +19,13 @@ double ExtensionUtility::ConvertToUnixTimestamp(std::chrono::system_clock::time_
 
 namespace {
 
-template <typename Fn>
-void EachFx(std::span<platform::ParticleSystem* const> fxs, Fn&& fn) {
+template <typename Range, typename Fn>
+void EachFx(const Range& fxs, Fn&& fn) {
     for (platform::ParticleSystem* fx : fxs)
         if (fx && fx->IsAlive()) fn(*fx);
 }
 
+using FxRefs = std::span<const platform::ObjectRef<platform::ParticleSystem>>;
 std::span<platform::ParticleSystem* const> AsSpan(const std::vector<platform::ParticleSystem*>* fxs) {
     return fxs ? std::span<platform::ParticleSystem* const>(*fxs) : std::span<platform::ParticleSystem* const>();
 }
@@ -37,6 +38,9 @@ void ExtensionUtility::Play(std::span<platform::ParticleSystem* const> fxs) {
 void ExtensionUtility::Play(const std::vector<platform::ParticleSystem*>* fxs) {
     Play(AsSpan(fxs));
 }
+void ExtensionUtility::Play(FxRefs fxs) {
+    EachFx(fxs, [](platform::ParticleSystem& fx) { fx.Play(true); });
+}
 
 void ExtensionUtility::Stop(std::span<platform::ParticleSystem* const> fxs) {
     EachFx(fxs,
@@ -44,6 +48,10 @@ void ExtensionUtility::Stop(std::span<platform::ParticleSystem* const> fxs) {
 }
 void ExtensionUtility::Stop(const std::vector<platform::ParticleSystem*>* fxs) {
     Stop(AsSpan(fxs));
+}
+void ExtensionUtility::Stop(FxRefs fxs) {
+    EachFx(fxs,
+           [](platform::ParticleSystem& fx) { fx.Stop(true, platform::ParticleSystemStopBehavior::StopEmitting); });
 }
 
 void ExtensionUtility::StopAndClear(std::span<platform::ParticleSystem* const> fxs) {
@@ -54,12 +62,20 @@ void ExtensionUtility::StopAndClear(std::span<platform::ParticleSystem* const> f
 void ExtensionUtility::StopAndClear(const std::vector<platform::ParticleSystem*>* fxs) {
     StopAndClear(AsSpan(fxs));
 }
+void ExtensionUtility::StopAndClear(FxRefs fxs) {
+    EachFx(fxs, [](platform::ParticleSystem& fx) {
+        fx.Stop(true, platform::ParticleSystemStopBehavior::StopEmittingAndClear);
+    });
+}
 
 void ExtensionUtility::DisablePlayOnAwake(std::span<platform::ParticleSystem* const> fxs) {
     EachFx(fxs, [](platform::ParticleSystem& fx) { fx.main.playOnAwake = false; });
 }
 void ExtensionUtility::DisablePlayOnAwake(const std::vector<platform::ParticleSystem*>* fxs) {
     DisablePlayOnAwake(AsSpan(fxs));
+}
+void ExtensionUtility::DisablePlayOnAwake(FxRefs fxs) {
+    EachFx(fxs, [](platform::ParticleSystem& fx) { fx.main.playOnAwake = false; });
 }
 
 void ExtensionUtility::SetAlpha(platform::Graphic* graphic, float a) {
@@ -86,6 +102,11 @@ void ExtensionUtility::SetActive(const std::vector<platform::GameObject*>* objec
 void ExtensionUtility::SetActive(std::span<platform::GameObject* const> objects, bool isActive) {
     for (platform::GameObject* o : objects)
         if (o && o->IsAlive()) o->SetActive(isActive);
+}
+
+void ExtensionUtility::SetActive(std::span<const platform::ObjectRef<platform::GameObject>> objects, bool isActive) {
+    for (platform::GameObject* o : objects)
+        if (o) o->SetActive(isActive);
 }
 
 std::string ExtensionUtility::PathInScene(const platform::GameObject* obj) {

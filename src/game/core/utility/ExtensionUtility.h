@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/core/utility/RangeInt.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Random.h"
 
 namespace platform {
@@ -31,14 +32,18 @@ public:
     // Particle effects with their children; missing effects are skipped and a null list does nothing.
     static void Play(std::span<platform::ParticleSystem* const> fxs);
     static void Play(const std::vector<platform::ParticleSystem*>* fxs);
+    static void Play(std::span<const platform::ObjectRef<platform::ParticleSystem>> fxs);
     // Stops emitting; living particles fly on.
     static void Stop(std::span<platform::ParticleSystem* const> fxs);
     static void Stop(const std::vector<platform::ParticleSystem*>* fxs);
+    static void Stop(std::span<const platform::ObjectRef<platform::ParticleSystem>> fxs);
     // Stops emitting and removes the living particles.
     static void StopAndClear(std::span<platform::ParticleSystem* const> fxs);
     static void StopAndClear(const std::vector<platform::ParticleSystem*>* fxs);
+    static void StopAndClear(std::span<const platform::ObjectRef<platform::ParticleSystem>> fxs);
     static void DisablePlayOnAwake(std::span<platform::ParticleSystem* const> fxs);
     static void DisablePlayOnAwake(const std::vector<platform::ParticleSystem*>* fxs);
+    static void DisablePlayOnAwake(std::span<const platform::ObjectRef<platform::ParticleSystem>> fxs);
 
     // Keeps the colour, sets the alpha; a missing graphic does nothing.
     static void SetAlpha(platform::Graphic* graphic, float a);
@@ -52,6 +57,7 @@ public:
     // Skips missing objects; a null list does nothing.
     static void SetActive(const std::vector<platform::GameObject*>* objects, bool isActive);
     static void SetActive(std::span<platform::GameObject* const> objects, bool isActive);
+    static void SetActive(std::span<const platform::ObjectRef<platform::GameObject>> objects, bool isActive);
 
     // Uniform from min to max, both included.
     static int Random(Number::RangeInt range) { return platform::Random::Range(range.min, range.max + 1); }

@@ -40,10 +40,10 @@ protected:
     }
 
 private:
-    static inline CameraManager* current = nullptr;
-    platform::Camera* camera = nullptr;
-    platform::CameraBrain* cameraBrain = nullptr;
-    platform::VirtualCamera* raceVirtualCamera = nullptr;
+    static inline platform::ObjectRef<CameraManager> current;
+    platform::ObjectRef<platform::Camera> camera;
+    platform::ObjectRef<platform::CameraBrain> cameraBrain;
+    platform::ObjectRef<platform::VirtualCamera> raceVirtualCamera;
     int cameraOriginLayerMask = -1;
     platform::ObjectRef<platform::Transform> currentTargetTransform;
 };

@@ -2,6 +2,7 @@
 
 #include "game/core/entity/GameEntityLogic.h"
 #include "platform/assets/FieldSet.h"
+#include "platform/engine/Object.h"
 
 namespace platform {
 class Transform;
@@ -22,7 +23,7 @@ public:
     static void Describe(platform::FieldSet<RotateLookCameraEntity>& f);
 
 private:
-    platform::Transform* targetTransform = nullptr;
+    platform::ObjectRef<platform::Transform> targetTransform;
     float initialDistance = 0.0f;
     float dragRotateSpeed = 10.0f;
     float stopRotateTime = 1.0f;

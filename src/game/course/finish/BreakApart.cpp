@@ -14,7 +14,8 @@ bool BreakApart::CarInside(const platform::Transform* volume, std::span<platform
                                                  volume->Rotation(), CarLayerMask) > 0;
 }
 
-void BreakApart::Release(std::span<platform::Rigidbody* const> bodies, std::span<platform::Collider* const> colliders) {
+void BreakApart::Release(std::span<const platform::ObjectRef<platform::Rigidbody>> bodies,
+                         std::span<const platform::ObjectRef<platform::Collider>> colliders) {
     for (platform::Rigidbody* body : bodies) {
         if (!body) continue;
         body->gameObject()->SetLayer(GameLayer::Default);
@@ -24,7 +25,7 @@ void BreakApart::Release(std::span<platform::Rigidbody* const> bodies, std::span
     EnableColliders(colliders, true);
 }
 
-void BreakApart::EnableColliders(std::span<platform::Collider* const> colliders, bool enable) {
+void BreakApart::EnableColliders(std::span<const platform::ObjectRef<platform::Collider>> colliders, bool enable) {
     for (platform::Collider* collider : colliders)
         if (collider) collider->SetEnabled(enable);
 }

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 
 namespace platform {
@@ -19,8 +20,9 @@ public:
     // Whether a car collider lies in the box of `volume` (centre, half its world scale, its rotation).
     static bool CarInside(const platform::Transform* volume, std::span<platform::Collider*> cache);
     // The pieces fall: default layer, dynamic, gravity on, colliders on.
-    static void Release(std::span<platform::Rigidbody* const> bodies, std::span<platform::Collider* const> colliders);
-    static void EnableColliders(std::span<platform::Collider* const> colliders, bool enable);
+    static void Release(std::span<const platform::ObjectRef<platform::Rigidbody>> bodies,
+                        std::span<const platform::ObjectRef<platform::Collider>> colliders);
+    static void EnableColliders(std::span<const platform::ObjectRef<platform::Collider>> colliders, bool enable);
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/course/finish/CurveRoadBlock.h"
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Object.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ public:
     static void Describe(platform::FieldSet<CurveRoadBlockColliderLink>& f);
 
 private:
-    CurveRoadBlock* owner = nullptr;
+    platform::ObjectRef<CurveRoadBlock> owner;
 };
 
 }  // namespace game

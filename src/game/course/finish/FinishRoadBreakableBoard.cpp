@@ -18,7 +18,7 @@ void FinishRoadBreakableBoard::Describe(platform::FieldSet<FinishRoadBreakableBo
 
 void FinishRoadBreakableBoard::OnInit() {
     RoadElement::OnInit();
-    rigidbodiesHandle.RecordRigidbodies(partRigidbodies);
+    rigidbodiesHandle.RecordRigidbodies({partRigidbodies.begin(), partRigidbodies.end()});
 }
 
 void FinishRoadBreakableBoard::OnShow() {

@@ -5,6 +5,7 @@
 
 #include "game/course/road/RigidbodiesHandle.h"
 #include "game/course/road/RoadElement.h"
+#include "platform/engine/Object.h"
 
 namespace platform {
 class Collider;
@@ -27,9 +28,9 @@ public:
     static void Describe(platform::FieldSet<FinishRoadBreakableBoard>& f);
 
 private:
-    std::vector<platform::Rigidbody*> partRigidbodies;
-    std::vector<platform::Collider*> partColliders;
-    platform::Transform* triggerVolumeHandler = nullptr;
+    std::vector<platform::ObjectRef<platform::Rigidbody>> partRigidbodies;
+    std::vector<platform::ObjectRef<platform::Collider>> partColliders;
+    platform::ObjectRef<platform::Transform> triggerVolumeHandler;
     RigidbodiesHandle rigidbodiesHandle;
     bool isBreak = false;
     static inline std::array<platform::Collider*, 1> cacheColliders{};

@@ -5,6 +5,7 @@
 
 #include "game/core/entity/SpecificEntityComponentBase.h"
 #include "game/course/finish/FinishRoadSegmentEntity.h"
+#include "platform/engine/Object.h"
 
 namespace platform {
 class Collider;
@@ -28,7 +29,7 @@ public:
 
 private:
     static inline std::array<platform::Collider*, 10> cacheColliders{};
-    std::unordered_set<CarEntity*> reachedCarSet;
+    std::unordered_set<CarEntity*> reachedCarSet;  // identity only, never dereferenced
 };
 
 }  // namespace game

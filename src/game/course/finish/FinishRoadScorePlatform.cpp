@@ -26,7 +26,7 @@ void FinishRoadScorePlatform::Describe(platform::FieldSet<FinishRoadScorePlatfor
 }
 
 void FinishRoadScorePlatform::RecordRigidbodies() {
-    std::vector<platform::Rigidbody*> bodies(rightWallRigidbodies);
+    std::vector<platform::Rigidbody*> bodies(rightWallRigidbodies.begin(), rightWallRigidbodies.end());
     bodies.insert(bodies.end(), leftWallRigidbodies.begin(), leftWallRigidbodies.end());
     rigidbodiesHandle.RecordRigidbodies(bodies);
     rigidbodiesHandle.SetLayers(GameLayer::Default);
@@ -51,8 +51,9 @@ void FinishRoadScorePlatform::CheckCollision() {
     if (!leftWallBreak) leftWallBreak = CheckWall(leftWallTriggerVolumeHandler, leftWallRigidbodies, leftWallColliders);
 }
 
-bool FinishRoadScorePlatform::CheckWall(platform::Transform* volume, const std::vector<platform::Rigidbody*>& bodies,
-                                        const std::vector<platform::Collider*>& colliders) {
+bool FinishRoadScorePlatform::CheckWall(platform::Transform* volume,
+                                        const std::vector<platform::ObjectRef<platform::Rigidbody>>& bodies,
+                                        const std::vector<platform::ObjectRef<platform::Collider>>& colliders) {
     if (!BreakApart::CarInside(volume, cacheColliders)) return false;
     BreakApart::Release(bodies, colliders);
     return true;

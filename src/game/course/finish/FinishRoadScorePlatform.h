@@ -6,6 +6,7 @@
 #include "game/course/road/RigidbodiesHandle.h"
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Object.h"
 
 namespace platform {
 class Collider;
@@ -20,10 +21,16 @@ namespace game {
 // when a car hits them.
 class FinishRoadScorePlatform final : public platform::Behaviour {
 public:
-    const std::vector<platform::Rigidbody*>& RightWallRigidbodies() const { return rightWallRigidbodies; }
-    const std::vector<platform::Collider*>& RightWallColliders() const { return rightWallColliders; }
-    const std::vector<platform::Rigidbody*>& LeftWallRigidbodies() const { return leftWallRigidbodies; }
-    const std::vector<platform::Collider*>& LeftWallColliders() const { return leftWallColliders; }
+    const std::vector<platform::ObjectRef<platform::Rigidbody>>& RightWallRigidbodies() const {
+        return rightWallRigidbodies;
+    }
+    const std::vector<platform::ObjectRef<platform::Collider>>& RightWallColliders() const {
+        return rightWallColliders;
+    }
+    const std::vector<platform::ObjectRef<platform::Rigidbody>>& LeftWallRigidbodies() const {
+        return leftWallRigidbodies;
+    }
+    const std::vector<platform::ObjectRef<platform::Collider>>& LeftWallColliders() const { return leftWallColliders; }
     int Score() const { return score; }
     bool RightWallBreak() const { return rightWallBreak; }
     bool LeftWallBreak() const { return leftWallBreak; }
@@ -38,18 +45,18 @@ public:
     static void Describe(platform::FieldSet<FinishRoadScorePlatform>& f);
 
 private:
-    bool CheckWall(platform::Transform* volume, const std::vector<platform::Rigidbody*>& bodies,
-                   const std::vector<platform::Collider*>& colliders);
+    bool CheckWall(platform::Transform* volume, const std::vector<platform::ObjectRef<platform::Rigidbody>>& bodies,
+                   const std::vector<platform::ObjectRef<platform::Collider>>& colliders);
 
-    platform::Text3D* scoreText = nullptr;
-    platform::Transform* wallRoot = nullptr;
-    std::vector<platform::Rigidbody*> rightWallRigidbodies;
-    std::vector<platform::Collider*> rightWallColliders;
-    std::vector<platform::Rigidbody*> leftWallRigidbodies;
-    std::vector<platform::Collider*> leftWallColliders;
+    platform::ObjectRef<platform::Text3D> scoreText;
+    platform::ObjectRef<platform::Transform> wallRoot;
+    std::vector<platform::ObjectRef<platform::Rigidbody>> rightWallRigidbodies;
+    std::vector<platform::ObjectRef<platform::Collider>> rightWallColliders;
+    std::vector<platform::ObjectRef<platform::Rigidbody>> leftWallRigidbodies;
+    std::vector<platform::ObjectRef<platform::Collider>> leftWallColliders;
     float blockMass = 20.0f;
-    platform::Transform* rightWallTriggerVolumeHandler = nullptr;
-    platform::Transform* leftWallTriggerVolumeHandler = nullptr;
+    platform::ObjectRef<platform::Transform> rightWallTriggerVolumeHandler;
+    platform::ObjectRef<platform::Transform> leftWallTriggerVolumeHandler;
     bool rightWallBreak = false;
     bool leftWallBreak = false;
     int score = 0;

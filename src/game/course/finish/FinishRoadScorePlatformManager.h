@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/course/road/RoadElement.h"
+#include "platform/engine/Object.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ class FinishRoadScorePlatform;
 // place and the player's bonus.
 class FinishRoadScorePlatformManager final : public RoadElement {
 public:
-    const std::vector<FinishRoadScorePlatform*>& ScorePlatforms() const { return scorePlatforms; }
+    const std::vector<platform::ObjectRef<FinishRoadScorePlatform>>& ScorePlatforms() const { return scorePlatforms; }
 
     void OnInit() override;
     void OnShow() override;
@@ -21,8 +22,8 @@ public:
     static void Describe(platform::FieldSet<FinishRoadScorePlatformManager>& f);
 
 private:
-    FinishRoadScorePlatform* scorePlatformTemplate = nullptr;
-    std::vector<FinishRoadScorePlatform*> scorePlatforms;
+    platform::ObjectRef<FinishRoadScorePlatform> scorePlatformTemplate;
+    std::vector<platform::ObjectRef<FinishRoadScorePlatform>> scorePlatforms;
 };
 
 }  // namespace game

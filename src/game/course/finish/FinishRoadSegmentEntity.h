@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/course/road/MainRoadSegmentEntity.h"
+#include "platform/engine/Object.h"
 
 namespace platform {
 class BoxCollider;
@@ -26,8 +27,8 @@ public:
 
         static void Describe(platform::FieldSet<CameraConfig>& f);
 
-        platform::Collider* triggerCollider = nullptr;
-        platform::VirtualCamera* virtualCamera = nullptr;
+        platform::ObjectRef<platform::Collider> triggerCollider;
+        platform::ObjectRef<platform::VirtualCamera> virtualCamera;
     };
 
     static constexpr int ActiveCameraPriority = 100;
@@ -49,9 +50,9 @@ public:
     static void Describe(platform::FieldSet<FinishRoadSegmentEntity>& f);
 
 private:
-    platform::Transform* finishLineAreaHandler = nullptr;
-    platform::BoxCollider* finishJumpLineCollider = nullptr;
-    platform::ParticleSystem* finishLineFx = nullptr;
+    platform::ObjectRef<platform::Transform> finishLineAreaHandler;
+    platform::ObjectRef<platform::BoxCollider> finishJumpLineCollider;
+    platform::ObjectRef<platform::ParticleSystem> finishLineFx;
     std::vector<CameraConfig> cameraConfigs;
 };
 

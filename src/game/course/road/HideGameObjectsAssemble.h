@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/assets/FieldSet.h"
+#include "platform/engine/Object.h"
 
 namespace platform {
 class GameObject;
@@ -13,11 +14,11 @@ namespace game {
 // One group of side-piece decorations that a quality level may hide.
 class HideGameObjectsAssemble {
 public:
-    const std::vector<platform::GameObject*>& HideGameObjects() const { return hideGameObjects; }
+    const std::vector<platform::ObjectRef<platform::GameObject>>& HideGameObjects() const { return hideGameObjects; }
 
     static void Describe(platform::FieldSet<HideGameObjectsAssemble>& f);
 
-    std::vector<platform::GameObject*> hideGameObjects;
+    std::vector<platform::ObjectRef<platform::GameObject>> hideGameObjects;
 };
 
 }  // namespace game

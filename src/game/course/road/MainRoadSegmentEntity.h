@@ -4,6 +4,7 @@
 
 #include "game/course/road/AiBehaviourPointLocal.h"
 #include "game/course/road/RoadSegmentEntity.h"
+#include "platform/engine/Object.h"
 
 namespace platform {
 class Transform;
@@ -26,10 +27,10 @@ public:
     static void Describe(platform::FieldSet<MainRoadSegmentEntity>& f);
 
 protected:
-    platform::Transform* entrance = nullptr;
-    platform::Transform* exit = nullptr;
-    platform::Transform* leftAnchor = nullptr;
-    platform::Transform* rightAnchor = nullptr;
+    platform::ObjectRef<platform::Transform> entrance;
+    platform::ObjectRef<platform::Transform> exit;
+    platform::ObjectRef<platform::Transform> leftAnchor;
+    platform::ObjectRef<platform::Transform> rightAnchor;
     std::vector<AiBehaviourPointLocal> aiBehaviourPoints;
 };
 

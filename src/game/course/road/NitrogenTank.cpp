@@ -16,7 +16,7 @@ void NitrogenTank::Describe(platform::FieldSet<NitrogenTank>& f) {
 }
 
 platform::Collider* NitrogenTank::TankCollider() const {
-    return collider ? collider : GetComponent<platform::Collider>();
+    return collider ? collider.Get() : GetComponent<platform::Collider>();
 }
 
 void NitrogenTank::OnShow() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/course/road/RoadElement.h"
+#include "platform/engine/Object.h"
 
 namespace platform {
 class Collider;
@@ -22,9 +23,9 @@ private:
     // The collider on the tank's own object unless the asset names one.
     platform::Collider* TankCollider() const;
 
-    platform::Transform* rotateRoot = nullptr;
+    platform::ObjectRef<platform::Transform> rotateRoot;
     float rotateSpeed = 180.0f;
-    platform::Collider* collider = nullptr;
+    platform::ObjectRef<platform::Collider> collider;
 };
 
 }  // namespace game

@@ -2,12 +2,17 @@
 
 #include "platform/assets/FieldDescription.h"
 
+#include "game/course/road/RoadSegmentEntity.h"
 #include "platform/engine/Transform.h"
 
 namespace game {
 
 void RoadElement::OnInit() {
     cacheTransform = transform();
+}
+
+void RoadElement::SetOwner(RoadSegmentEntity* owner) {
+    ownerRoad = owner;
 }
 
 void RoadElement::OnHide() {

@@ -2,6 +2,7 @@
 
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Object.h"
 
 namespace platform {
 class Transform;
@@ -19,7 +20,7 @@ public:
     platform::Transform* CacheTransform() const { return cacheTransform; }
     RoadSegmentEntity* OwnerRoad() const { return ownerRoad; }
     bool IsPositionMoved() const { return isPositionMoved; }
-    void SetOwner(RoadSegmentEntity* owner) { ownerRoad = owner; }
+    void SetOwner(RoadSegmentEntity* owner);
 
     // Overrides keep the base effect (cache the transform, clear or set the flag).
     virtual void OnInit();
@@ -36,8 +37,8 @@ public:
     static void Describe(platform::FieldSet<RoadElement>&);
 
 protected:
-    platform::Transform* cacheTransform = nullptr;
-    RoadSegmentEntity* ownerRoad = nullptr;
+    platform::ObjectRef<platform::Transform> cacheTransform;
+    platform::ObjectRef<RoadSegmentEntity> ownerRoad;
     bool isPositionMoved = false;
 };
 

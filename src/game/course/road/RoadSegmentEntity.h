@@ -4,6 +4,7 @@
 
 #include "game/core/entity/GameEntityLogic.h"
 #include "platform/assets/FieldSet.h"
+#include "platform/engine/Object.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ class RoadElement;
 // physics step and the placement notice to its elements, in list order.
 class RoadSegmentEntity : public GameEntityLogic {
 public:
-    const std::vector<RoadElement*>& RoadElements() const { return roadElements; }
+    const std::vector<platform::ObjectRef<RoadElement>>& RoadElements() const { return roadElements; }
     int BelongMainRoadIndex() const { return belongMainRoadIndex; }
     void SetBelongedMainRoadIndex(int index) { belongMainRoadIndex = index; }
 
@@ -37,7 +38,7 @@ protected:
             if (element) call(*element);
     }
 
-    std::vector<RoadElement*> roadElements;
+    std::vector<platform::ObjectRef<RoadElement>> roadElements;
 
 private:
     int belongMainRoadIndex = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Object.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ public:
     static void Describe(platform::FieldSet<ScorePlatformColliderOwner>& f);
 
 private:
-    FinishRoadScorePlatform* owner = nullptr;
+    platform::ObjectRef<FinishRoadScorePlatform> owner;
 };
 
 }  // namespace game

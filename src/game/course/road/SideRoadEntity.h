@@ -4,6 +4,7 @@
 
 #include "game/course/road/HideGameObjectsAssemble.h"
 #include "game/course/road/RoadSegmentEntity.h"
+#include "platform/engine/Object.h"
 
 namespace platform {
 class Transform;
@@ -29,8 +30,8 @@ public:
     static void Describe(platform::FieldSet<SideRoadEntity>& f);
 
 private:
-    platform::Transform* leftAnchor = nullptr;
-    platform::Transform* rightAnchor = nullptr;
+    platform::ObjectRef<platform::Transform> leftAnchor;
+    platform::ObjectRef<platform::Transform> rightAnchor;
     std::vector<HideGameObjectsAssemble> hideGameObjectsAssembles;
 };
 

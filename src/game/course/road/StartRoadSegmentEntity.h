@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/course/road/MainRoadSegmentEntity.h"
+#include "platform/engine/Object.h"
 
 namespace game {
 
@@ -13,8 +14,8 @@ public:
     static void Describe(platform::FieldSet<StartRoadSegmentEntity>& f);
 
 private:
-    platform::Transform* rightStartPoint = nullptr;
-    platform::Transform* leftStartPoint = nullptr;
+    platform::ObjectRef<platform::Transform> rightStartPoint;
+    platform::ObjectRef<platform::Transform> leftStartPoint;
 };
 
 }  // namespace game

@@ -111,7 +111,7 @@ NormalRaceEvaluationForm::OpenParameter FormParameter(int gainCoinCount, bool is
 
 // Hears the player's car come to rest on a score platform.
 struct LandingListener {
-    CarEntity* playerCar = nullptr;
+    platform::ObjectRef<CarEntity> playerCar;
     bool landed = false;
     int coinCount = 0;
     void OnCarLandScorePlatform(void*, const platform::GameEventArgs& e) {

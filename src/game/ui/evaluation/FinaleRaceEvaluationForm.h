@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/ui/GameUIFormLogic.h"
+#include "platform/engine/Object.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/graphics/Text.h"
 
@@ -20,7 +21,7 @@ public:
     class OpenParameter {
     public:
         using OnComplete = std::function<void(bool adWatched, int finalDiamondRewardCount)>;
-        std::vector<CarEntity*> carsInRank;  // finishing order, at most four
+        std::vector<platform::ObjectRef<CarEntity>> carsInRank;  // finishing order, at most four
         OnComplete onComplete;
     };
 
@@ -35,9 +36,9 @@ public:
 private:
     void OnTakeClicked();
 
-    platform::Text* placeText = nullptr;
-    platform::Button* takeButton = nullptr;
-    platform::Text* takeText = nullptr;
+    platform::ObjectRef<platform::Text> placeText;
+    platform::ObjectRef<platform::Button> takeButton;
+    platform::ObjectRef<platform::Text> takeText;
     std::optional<OpenParameter> openParameter;
     int playerDiamondRewardCount = 0;
 };

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/ui/GameUIFormLogic.h"
+#include "platform/engine/Object.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/graphics/Text.h"
 
@@ -33,10 +34,10 @@ public:
 private:
     void OnTakeClicked();
 
-    platform::Text* titleText = nullptr;
-    platform::Text* gainDiamondText = nullptr;
-    platform::Button* takeButton = nullptr;
-    platform::Text* takeText = nullptr;
+    platform::ObjectRef<platform::Text> titleText;
+    platform::ObjectRef<platform::Text> gainDiamondText;
+    platform::ObjectRef<platform::Button> takeButton;
+    platform::ObjectRef<platform::Text> takeText;
     std::optional<OpenParameter> openParameter;
 };
 

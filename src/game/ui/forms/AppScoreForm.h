@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/ui/GameUIFormLogic.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Color.h"
 #include "platform/ui/graphics/Image.h"
@@ -20,7 +21,7 @@ public:
     void OnOpen(const std::any& userData) override;
 
     int CurrentActiveStarCount() const { return currentActiveStarCount; }
-    const std::vector<platform::Image*>& StarImages() const { return starImages; }
+    const std::vector<platform::ObjectRef<platform::Image>>& StarImages() const { return starImages; }
     platform::Text* SubmitText() const { return submitText; }
     platform::Text* CancelText() const { return cancelText; }
 
@@ -31,10 +32,10 @@ private:
     void ActivateStars(int n);
     void Submit();
 
-    platform::Transform* windowRoot = nullptr;
-    std::vector<platform::Image*> starImages;
-    platform::Text* submitText = nullptr;
-    platform::Text* cancelText = nullptr;
+    platform::ObjectRef<platform::Transform> windowRoot;
+    std::vector<platform::ObjectRef<platform::Image>> starImages;
+    platform::ObjectRef<platform::Text> submitText;
+    platform::ObjectRef<platform::Text> cancelText;
     platform::Color deActiveStarColor = platform::Color::white();
     platform::Color activeStarColor = platform::Color::white();
     int currentActiveStarCount = 0;

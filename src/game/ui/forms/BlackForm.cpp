@@ -36,7 +36,7 @@ void BlackForm::ShowBlackMask(float duration) {
     if (!blackImage) return;
     blackImage->SetEnabled(true);
     // A running fade would otherwise land later and undo this.
-    platform::Tweens::Kill(blackImage);
+    platform::Tweens::Kill(blackImage.Get());
     if (duration <= 0.0f) {
         blackImage->SetColor({0, 0, 0, 1});
         return;
@@ -46,7 +46,7 @@ void BlackForm::ShowBlackMask(float duration) {
 
 void BlackForm::HideBlackMask(float duration) {
     if (!blackImage) return;
-    platform::Tweens::Kill(blackImage);
+    platform::Tweens::Kill(blackImage.Get());
     if (duration <= 0.0f) {
         blackImage->SetEnabled(false);
         return;

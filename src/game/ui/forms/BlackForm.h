@@ -2,6 +2,7 @@
 
 #include "game/ui/GameUIFormLogic.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/ui/graphics/Image.h"
 
 namespace game {
@@ -25,8 +26,8 @@ public:
     platform::GameObject* BlockGameObject() const { return blockGameObject; }
 
 private:
-    platform::Image* blackImage = nullptr;
-    platform::GameObject* blockGameObject = nullptr;
+    platform::ObjectRef<platform::Image> blackImage;
+    platform::ObjectRef<platform::GameObject> blockGameObject;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/ui/GameUIFormLogic.h"
 #include "game/ui/widgets/BurstItemAnimator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/ui/Button.h"
@@ -46,15 +47,15 @@ public:
 private:
     void PunchCounter(platform::Text* text, int count);
 
-    platform::Text* coinCountText = nullptr;
-    platform::Text* diamondCountText = nullptr;
-    platform::Button* settingButton = nullptr;
+    platform::ObjectRef<platform::Text> coinCountText;
+    platform::ObjectRef<platform::Text> diamondCountText;
+    platform::ObjectRef<platform::Button> settingButton;
     float scaleDownWhenCoinCountChanged = 0.5f;
     float scaleDurationWhenCoinCountChanged = 0.4f;
-    platform::GameObject* burstCoinTemplate = nullptr;
-    platform::GameObject* burstDiamondTemplate = nullptr;
-    platform::Transform* burstCoinEndPoint = nullptr;
-    platform::Transform* burstDiamondEndPoint = nullptr;
+    platform::ObjectRef<platform::GameObject> burstCoinTemplate;
+    platform::ObjectRef<platform::GameObject> burstDiamondTemplate;
+    platform::ObjectRef<platform::Transform> burstCoinEndPoint;
+    platform::ObjectRef<platform::Transform> burstDiamondEndPoint;
     int burstCoinCount = 10;
     float burstCoinAnimTime = 0.7f;
     float burstCoinSpawnInterval = 0.05f;

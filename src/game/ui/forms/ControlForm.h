@@ -6,6 +6,7 @@
 
 #include "game/ui/GameUIFormLogic.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/ui/events/PointerEventData.h"
 
 namespace game {
@@ -25,7 +26,7 @@ private:
     // moved on (several moves in one frame): each event carries a copy of the data as it was when it fired.
     platform::PointerEventData* Snapshot(platform::BaseEventData& eventData);
 
-    platform::GameObject* touchPadGameObject = nullptr;
+    platform::ObjectRef<platform::GameObject> touchPadGameObject;
 
     struct PointerSnapshot {
         std::unique_ptr<platform::PointerEventData> data;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/GameUIFormLogic.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/routines/Routine.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/graphics/Text.h"
@@ -22,10 +23,10 @@ public:
 private:
     platform::Routine CountDownCoroutine();
 
-    platform::Text* countDownText = nullptr;
+    platform::ObjectRef<platform::Text> countDownText;
     int startCountDownNumber = 3;
     float countDownInterval = 1.0f;
-    platform::RectTransform* countDownTextTransform = nullptr;
+    platform::ObjectRef<platform::RectTransform> countDownTextTransform;
 };
 
 }  // namespace game

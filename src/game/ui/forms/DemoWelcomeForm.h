@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/GameUIFormLogic.h"
+#include "platform/engine/Object.h"
 #include "platform/ui/Button.h"
 
 namespace game {
@@ -12,7 +13,7 @@ public:
     void OnInit(void* userData) override { GameUIFormLogic::OnInit(userData); }
 
 private:
-    platform::Button* startButton = nullptr;
+    platform::ObjectRef<platform::Button> startButton;
 };
 
 }  // namespace game

@@ -32,7 +32,7 @@ platform::Routine FailForm::RevealCoroutine() {
     using platform::Ease;
     using platform::Tween;
     using platform::Tweens;
-    for (platform::Transform* t : {titleTransform, retryButton ? retryButton->transform() : nullptr,
+    for (platform::Transform* t : {titleTransform.Get(), retryButton ? retryButton->transform() : nullptr,
                                    garageButton ? garageButton->transform() : nullptr})
         if (t) t->SetLocalScale(platform::Vector3::zero());
     if (titleTransform)

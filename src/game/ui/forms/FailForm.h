@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/ui/GameUIFormLogic.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/routines/Routine.h"
 #include "platform/ui/Button.h"
@@ -27,9 +28,9 @@ public:
 private:
     platform::Routine RevealCoroutine();
 
-    platform::Transform* titleTransform = nullptr;
-    platform::Button* retryButton = nullptr;
-    platform::Button* garageButton = nullptr;
+    platform::ObjectRef<platform::Transform> titleTransform;
+    platform::ObjectRef<platform::Button> retryButton;
+    platform::ObjectRef<platform::Button> garageButton;
     std::optional<OpenParameter> openParameter;
 };
 

@@ -26,11 +26,11 @@ void LoadingForm::Show(int p) {
 void LoadingForm::UpdateProgress(int p, float duration) {
     p = std::clamp(p, 0, 100);
     if (duration <= 0.0f || !progressText) {
-        if (progressText) platform::Tweens::Kill(progressText);
+        if (progressText) platform::Tweens::Kill(progressText.Get());
         Show(p);
         return;
     }
-    platform::Tweens::Kill(progressText);
+    platform::Tweens::Kill(progressText.Get());
     platform::Tweens::Float(static_cast<float>(currentProgress), static_cast<float>(p), duration, [this](float v) {
         Show(platform::Mathf::RoundToInt(v));
     }).SetTarget(progressText);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/GameUIFormLogic.h"
+#include "platform/engine/Object.h"
 #include "platform/ui/graphics/Text.h"
 
 namespace game {
@@ -18,7 +19,7 @@ public:
 private:
     void Show(int p);
 
-    platform::Text* progressText = nullptr;
+    platform::ObjectRef<platform::Text> progressText;
     int currentProgress = 0;
 };
 

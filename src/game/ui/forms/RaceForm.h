@@ -5,6 +5,7 @@
 #include "game/ui/GameUIFormLogic.h"
 #include "game/ui/widgets/MoveInAndOutPanel.h"
 #include "game/ui/widgets/SwipeHint.h"
+#include "platform/engine/Object.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/graphics/Text.h"
 
@@ -20,7 +21,7 @@ public:
     game::SwipeHint* SwipeHint() const { return swipeHint; }
     platform::Button* RestartButton() const { return restartButton; }
     platform::Text* LevelText() const { return levelText; }
-    const std::vector<MoveInAndOutPanel*>& MovementPanels() const { return movementPanels; }
+    const std::vector<platform::ObjectRef<MoveInAndOutPanel>>& MovementPanels() const { return movementPanels; }
     // Shows the restart button, except on levels 1 and 2.
     void TryShowRestartButton();
 
@@ -30,10 +31,10 @@ public:
 private:
     void RefreshLevelText();
 
-    std::vector<MoveInAndOutPanel*> movementPanels;
-    game::SwipeHint* swipeHint = nullptr;
-    platform::Text* levelText = nullptr;
-    platform::Button* restartButton = nullptr;
+    std::vector<platform::ObjectRef<MoveInAndOutPanel>> movementPanels;
+    platform::ObjectRef<game::SwipeHint> swipeHint;
+    platform::ObjectRef<platform::Text> levelText;
+    platform::ObjectRef<platform::Button> restartButton;
 };
 
 }  // namespace game

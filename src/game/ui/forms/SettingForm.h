@@ -2,6 +2,7 @@
 
 #include "game/ui/GameUIFormLogic.h"
 #include "game/ui/widgets/ToggleButton.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 
@@ -21,9 +22,9 @@ public:
 private:
     void RefreshAudioButton();
 
-    platform::Transform* rootTransform = nullptr;
-    platform::Button* closeButton = nullptr;
-    ToggleButton* audioButton = nullptr;
+    platform::ObjectRef<platform::Transform> rootTransform;
+    platform::ObjectRef<platform::Button> closeButton;
+    platform::ObjectRef<ToggleButton> audioButton;
 };
 
 }  // namespace game

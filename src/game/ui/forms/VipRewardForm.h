@@ -5,6 +5,7 @@
 
 #include "game/data/tables/CarTable.h"
 #include "game/ui/GameUIFormLogic.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/ui/Button.h"
@@ -35,14 +36,14 @@ private:
     void OnCollected();
     void ReleaseSprite();
 
-    platform::RectTransform* windowRoot = nullptr;
-    platform::Text* diamondRewardCountText = nullptr;
-    platform::Text* coinRewardCountText = nullptr;
-    platform::Transform* carPanelRootTransform = nullptr;
+    platform::ObjectRef<platform::RectTransform> windowRoot;
+    platform::ObjectRef<platform::Text> diamondRewardCountText;
+    platform::ObjectRef<platform::Text> coinRewardCountText;
+    platform::ObjectRef<platform::Transform> carPanelRootTransform;
     platform::Vector2 windowFullSize{800, 1000};
     platform::Vector2 windowSizeWithoutCarPanel{800, 600};
-    platform::Image* carImage = nullptr;
-    platform::Button* collectButton = nullptr;
+    platform::ObjectRef<platform::Image> carImage;
+    platform::ObjectRef<platform::Button> collectButton;
     const Table::CarTable::Value* currentCarValue = nullptr;
     std::shared_ptr<platform::Sprite> loadedCarSprite;
     int loadingSpriteId = -1;

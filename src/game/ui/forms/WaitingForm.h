@@ -2,6 +2,7 @@
 
 #include "game/ui/GameUIFormLogic.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ public:
     bool IsShowing() const;
 
 private:
-    platform::GameObject* maskRootGameObject = nullptr;
+    platform::ObjectRef<platform::GameObject> maskRootGameObject;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/routines/Routine.h"
 #include "platform/tween/Ease.h"
@@ -31,9 +32,9 @@ public:
 private:
     platform::Routine MoveCoroutine(bool moveIn, std::function<void()> onComplete);
 
-    platform::Transform* rootTransform = nullptr;
-    platform::Transform* insidePoint = nullptr;
-    platform::Transform* outsidePoint = nullptr;
+    platform::ObjectRef<platform::Transform> rootTransform;
+    platform::ObjectRef<platform::Transform> insidePoint;
+    platform::ObjectRef<platform::Transform> outsidePoint;
     float moveInTime = 1.0f;
     platform::Ease moveInEaseType = platform::Ease::OutCubic;
     float moveOutTime = 1.0f;

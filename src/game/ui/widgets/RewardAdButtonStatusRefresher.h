@@ -2,6 +2,7 @@
 
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Object.h"
 #include "platform/ui/Button.h"
 
 namespace game {
@@ -21,7 +22,7 @@ public:
 private:
     void SetButtonGray(bool isGray);
 
-    platform::Button* targetButton = nullptr;
+    platform::ObjectRef<platform::Button> targetButton;
     float checkInterval = 1.0f;
     float checkTimer = 0.0f;
 };

@@ -6,6 +6,7 @@
 
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/tasks/Task.h"
 #include "platform/ui/RectTransform.h"
@@ -77,9 +78,9 @@ private:
     Layout layout = Layout::TopToDown;
     Padding padding;
     float space = 0.0f;
-    platform::RectTransform* scrollViewRoot = nullptr;
-    platform::RectTransform* scrollContentRoot = nullptr;
-    platform::RectTransform* listTemplateRectTransform = nullptr;
+    platform::ObjectRef<platform::RectTransform> scrollViewRoot;
+    platform::ObjectRef<platform::RectTransform> scrollContentRoot;
+    platform::ObjectRef<platform::RectTransform> listTemplateRectTransform;
 
     int itemCount = 0;
     int currentItemStartIndex = 0;

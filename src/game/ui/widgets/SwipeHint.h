@@ -2,6 +2,7 @@
 
 #include "game/ui/StaticUIElement.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
@@ -30,14 +31,14 @@ public:
     void OnPlayerTouchDown(void* sender, const platform::GameEventArgs& e);
 
 private:
-    platform::GameObject* contentRootGameObject = nullptr;
+    platform::ObjectRef<platform::GameObject> contentRootGameObject;
     float sweepOnceDuration = 1.0f;
-    platform::RectTransform* topPoint = nullptr;
-    platform::RectTransform* bottomPoint = nullptr;
-    platform::RectTransform* handRoot = nullptr;
+    platform::ObjectRef<platform::RectTransform> topPoint;
+    platform::ObjectRef<platform::RectTransform> bottomPoint;
+    platform::ObjectRef<platform::RectTransform> handRoot;
     float distance = 0.0f;
     float moveSpeed = 0.0f;
-    platform::RectTransform* currentMoveTarget = nullptr;
+    platform::ObjectRef<platform::RectTransform> currentMoveTarget;
     bool simulatePlayerInput = false;
     bool subscribed = false;
 };

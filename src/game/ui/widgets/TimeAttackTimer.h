@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/ui/StaticUIElement.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/math/Color.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
@@ -32,8 +33,8 @@ private:
     void StartWarning();
     void StopWarning();
 
-    platform::Text* timerText = nullptr;
-    platform::Image* watchImage = nullptr;
+    platform::ObjectRef<platform::Text> timerText;
+    platform::ObjectRef<platform::Image> watchImage;
     float warningColorChangeDuration = 0.5f;
     platform::Color warningColor{1.0f, 0.0f, 0.0f, 1.0f};
     bool startWarning = false;

@@ -4,6 +4,7 @@
 
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Object.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Sprite.h"
@@ -23,8 +24,8 @@ public:
     void Off();
 
 private:
-    platform::Button* button = nullptr;
-    platform::Image* toggleIconImage = nullptr;
+    platform::ObjectRef<platform::Button> button;
+    platform::ObjectRef<platform::Image> toggleIconImage;
     std::shared_ptr<platform::Sprite> onSprite;
     std::shared_ptr<platform::Sprite> offSprite;
 };

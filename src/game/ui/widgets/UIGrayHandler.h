@@ -4,6 +4,7 @@
 
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/math/Color.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/Text.h"
@@ -16,14 +17,14 @@ public:
     static void Describe(platform::FieldSet<UIGrayHandler>& f);
 
     void SetGray(bool isGray);
-    const std::vector<platform::Image*>& Images() const { return images; }
-    const std::vector<platform::Text*>& LabelTexts() const { return labelTexts; }
+    const std::vector<platform::ObjectRef<platform::Image>>& Images() const { return images; }
+    const std::vector<platform::ObjectRef<platform::Text>>& LabelTexts() const { return labelTexts; }
 
     void Awake() override;
 
 private:
-    std::vector<platform::Image*> images;
-    std::vector<platform::Text*> labelTexts;
+    std::vector<platform::ObjectRef<platform::Image>> images;
+    std::vector<platform::ObjectRef<platform::Text>> labelTexts;
     std::vector<platform::Color> originTextColors;
 };
 

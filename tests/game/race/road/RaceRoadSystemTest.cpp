@@ -91,7 +91,7 @@ TEST_P(RaceRoadLevelTest, BuildsTheLevelsCourseEachPieceOnItsNeighbour) {
         const std::string at = "position " + std::to_string(p);
         const std::string kind = p == 0 ? "Start" : p + 1 == positions ? "Finish" : "Normal";
         const int id = p == 0 ? record.StartRoadId : p + 1 == positions ? finishId : record.RoadIdsList[p - 1];
-        auto* right = road->MainRoads()[p * c.roads];
+        MainRoadSegmentEntity* right = road->MainRoads()[p * c.roads];
         ASSERT_NE(right, nullptr) << at;
         EXPECT_EQ(right->gameObject()->Name(), "Road_" + kind + "_" + std::to_string(id)) << at;
         EXPECT_EQ(all[p * perPosition], right) << at;
@@ -103,15 +103,15 @@ TEST_P(RaceRoadLevelTest, BuildsTheLevelsCourseEachPieceOnItsNeighbour) {
 
         MainRoadSegmentEntity* leftOfSides = right;
         if (c.roads == 2) {
-            auto* left = road->MainRoads()[p * 2 + 1];
+            MainRoadSegmentEntity* left = road->MainRoads()[p * 2 + 1];
             ASSERT_NE(left, nullptr) << at;
             EXPECT_EQ(all[p * perPosition + 1], left) << at;
             EXPECT_EQ(left->BelongMainRoadIndex(), 1) << at;
             ExpectSamePoint(left->RightAnchor(), right->LeftAnchor(), at + " left road");
             leftOfSides = left;
         }
-        auto* rightSide = dynamic_cast<SideRoadEntity*>(all[p * perPosition + perPosition - 2]);
-        auto* leftSide = dynamic_cast<SideRoadEntity*>(all[p * perPosition + perPosition - 1]);
+        auto* rightSide = dynamic_cast<SideRoadEntity*>(all[p * perPosition + perPosition - 2].Get());
+        auto* leftSide = dynamic_cast<SideRoadEntity*>(all[p * perPosition + perPosition - 1].Get());
         ASSERT_TRUE(rightSide && leftSide) << at;
         EXPECT_EQ(rightSide->gameObject()->Name(), "Road_Side_" + std::to_string(id)) << at;
         ExpectSamePoint(rightSide->LeftAnchor(), right->RightAnchor(), at + " right side");

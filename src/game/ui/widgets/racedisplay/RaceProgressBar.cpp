@@ -14,7 +14,8 @@ void RaceProgressBar::OnOpen(const std::any& userData) {
     StaticUIElement::OnOpen(userData);
     if (playerIndicatorTransform && barStartPoint)
         playerIndicatorTransform->SetAnchoredPosition(barStartPoint->AnchoredPosition());
-    const std::vector<CarEntity*>* aiCars = IRaceState::Current() ? IRaceState::Current()->AiCars() : nullptr;
+    const std::vector<platform::ObjectRef<CarEntity>>* aiCars =
+        IRaceState::Current() ? IRaceState::Current()->AiCars() : nullptr;
     const std::size_t aiCount = aiCars ? aiCars->size() : 0;
     for (std::size_t i = 0; i < aiIndicatorTransforms.size(); ++i)
         if (platform::RectTransform* marker = aiIndicatorTransforms[i]) marker->gameObject()->SetActive(i < aiCount);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/ui/StaticUIElement.h"
+#include "platform/engine/Object.h"
 #include "platform/ui/RectTransform.h"
 
 namespace game::RaceDisplay {
@@ -14,7 +15,9 @@ public:
     static void Describe(platform::FieldSet<RaceProgressBar>& f);
 
     platform::RectTransform* PlayerIndicatorTransform() const { return playerIndicatorTransform; }
-    const std::vector<platform::RectTransform*>& AiIndicatorTransforms() const { return aiIndicatorTransforms; }
+    const std::vector<platform::ObjectRef<platform::RectTransform>>& AiIndicatorTransforms() const {
+        return aiIndicatorTransforms;
+    }
 
     void OnOpen(const std::any& userData) override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
@@ -22,11 +25,11 @@ public:
 private:
     void PlaceIndicator(platform::RectTransform* indicator, float progressInRace, float progressInFinishRoad) const;
 
-    platform::RectTransform* playerIndicatorTransform = nullptr;
-    std::vector<platform::RectTransform*> aiIndicatorTransforms;
-    platform::RectTransform* barStartPoint = nullptr;
-    platform::RectTransform* barFinishLinePoint = nullptr;
-    platform::RectTransform* barEndPoint = nullptr;
+    platform::ObjectRef<platform::RectTransform> playerIndicatorTransform;
+    std::vector<platform::ObjectRef<platform::RectTransform>> aiIndicatorTransforms;
+    platform::ObjectRef<platform::RectTransform> barStartPoint;
+    platform::ObjectRef<platform::RectTransform> barFinishLinePoint;
+    platform::ObjectRef<platform::RectTransform> barEndPoint;
     std::vector<float> aiCarProgressInRace;
     std::vector<float> aiCarsProgressInFinishRoad;
 };
