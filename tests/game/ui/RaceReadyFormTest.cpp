@@ -185,7 +185,7 @@ TEST(RaceReadyFormTest, TheLoopProgressAndTheGarageEntranceFollowTheLevel) {
             EXPECT_EQ(entrance->CurrentShowCarId(), 2);  // the row after the player's first car
         }
         if (c.level == 3) {
-            auto* bar = ReadyForm()->AllStaticElements()[1];
+            StaticUIElement* bar = ReadyForm()->AllStaticElements()[1];
             auto* progress = dynamic_cast<RaceProgressBar*>(bar);
             ASSERT_NE(progress, nullptr);
             using S = NormalProgressBarPoint::PointStyle;

@@ -5,6 +5,7 @@
 #include "game/core/systems/SystemBase.h"
 #include "game/data/tables/CarTable.h"
 #include "game/ui/garage/IGarageState.h"
+#include "platform/engine/Object.h"
 #include "platform/tasks/Task.h"
 
 namespace game {
@@ -39,7 +40,7 @@ private:
     platform::Task<> LoadAsync();
     void OnCarShown(int carId, GameEntityLogic* entity);
 
-    CarEntity* currentCar = nullptr;
+    platform::ObjectRef<CarEntity> currentCar;
     const Table::CarTable::Value* currentCarValue = nullptr;
     int loadingCarId = -1;
     bool isLoaded = false;

@@ -2,6 +2,7 @@
 
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/framework/EventComponent.h"
 
@@ -33,7 +34,7 @@ public:
 private:
     void OnPlayerDragging(void* sender, const platform::GameEventArgs& e);
 
-    static inline GarageSceneManager* instance = nullptr;
+    static inline platform::ObjectRef<GarageSceneManager> instance;
     platform::Transform* carPoint = nullptr;
     platform::Camera* camera = nullptr;
     float dragRotateSpeed = 10.0f;
