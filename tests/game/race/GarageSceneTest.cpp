@@ -14,6 +14,7 @@
 #include "game/race/RaceFlowSession.h"
 #include "game/race/garage/GarageMainSystem.h"
 #include "game/race/garage/GarageSceneManager.h"
+#include "game/services/ads/AdvertisementSystem.h"
 #include "game/services/analytics/ReportEventName.h"
 #include "game/ui/UIUtility.h"
 #include "game/ui/forms/RaceReadyForm.h"
@@ -24,6 +25,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/framework/SceneComponent.h"
+#include "platform/render/Camera.h"
 #include "platform/tasks/UnobservedErrors.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/events/EventSystem.h"
@@ -110,6 +112,13 @@ TEST(GarageSceneTest, ThePlayersCarStandsOnTheTurntableAndADragTurnsIt) {
     ASSERT_TRUE(race.RunUntil([&] { return garage->CurrentCar() != nullptr; }, 300));
     race.Frames(10);
     EXPECT_EQ(garage->CurrentCar()->CarId(), 3);
+
+    // The ad system's iPhone pause reaches the garage camera.
+    ASSERT_TRUE(AdvertisementSystem::garageCameraPauseHook);
+    AdvertisementSystem::garageCameraPauseHook(true);
+    EXPECT_FALSE(scene->Camera()->Enabled());
+    AdvertisementSystem::garageCameraPauseHook(false);
+    EXPECT_TRUE(scene->Camera()->Enabled());
 
     // A drag across the pad turns the table.
     const float before = scene->CurrentRotateAngle();

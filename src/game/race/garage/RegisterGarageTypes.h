@@ -2,7 +2,7 @@
 
 namespace game {
 
-// The garage scene's behaviours.
+// The garage scene's behaviours, and the ad system's pause of the garage camera.
 void RegisterGarageTypes();
 
 }  // namespace game
