@@ -1,4 +1,5 @@
-// Plays one whole level-2 race headless with the autoplay finger, from boot to the end of the evaluation.
+// Plays one whole race headless with the autoplay finger, from boot to the end of the evaluation: level 2, or the
+// level given as the only argument (a late one has every kind of hazard on its course).
 // Reports the wall time from boot to the first race frame, game frames per second of wall time during the
 // race, and heap allocations per race frame after a ten-second warm-up.
 #include "AllocationCounter.h"
@@ -6,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -25,12 +27,12 @@ double Seconds(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
 }
 
-std::filesystem::path Level2DataDir(double epoch) {
+std::filesystem::path LevelDataDir(int level, double epoch) {
     auto dir = std::filesystem::temp_directory_path() / "rollout-race-bench";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     game::PersistenceData data;
-    data.level = 2;
+    data.level = level;
     data.lastVipRewardCollectUnixTime = epoch - 3600;  // collected an hour ago: no daily reward form
     std::string id = game::DeviceIdentifier::ForDataDirectory(dir);
     game::SaveFile(dir, std::vector<std::uint8_t>(id.begin(), id.end())).Save(data);
@@ -39,11 +41,16 @@ std::filesystem::path Level2DataDir(double epoch) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const int level = argc > 1 ? std::atoi(argv[1]) : 2;
+    if (level < 1 || level > 120) {
+        std::fprintf(stderr, "race_bench: the level is 1 to 120, not %s\n", argv[1]);
+        return 2;
+    }
     constexpr int kWarmUpFrames = 600;  // ten seconds: every kind of effect and sound of the course has been used once
     constexpr int kMaxFrames = 60 * 60 * 5;
     game::GameHostOptions options;
-    options.dataDir = Level2DataDir(options.epochUnixSeconds).string();
+    options.dataDir = LevelDataDir(level, options.epochUnixSeconds).string();
 
     const Clock::time_point boot = Clock::now();
     game::GameHost host(options);

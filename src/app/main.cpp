@@ -122,6 +122,10 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", dataDir, "Persistent-data directory (default $XDG_DATA_HOME/rollout)");
     app.add_option("--assets", assetsDir, "Asset store root")->check(CLI::ExistingDirectory);
     app.add_option("--epoch", epoch, "Calendar time at start in Unix seconds (headless clock)")->check(UnixSeconds());
+    std::string autoplayWheels = "road";
+    app.add_option("--autoplay-wheels", autoplayWheels,
+                   "How autoplay sizes the wheels: road (read the road ahead), smallest or largest (held all race)")
+        ->check(CLI::IsMember({"road", "smallest", "largest"}));
     CLI11_PARSE(app, argc, argv);
 
     if (!DisplayAvailable()) headless = true;
@@ -182,7 +186,10 @@ int main(int argc, char** argv) {
     try {
         game::GameHost host(options);
         host.SetProcedureListener([](const std::string& name) { std::cout << "procedure " << name << std::endl; });
-        app::AutoplayFinger finger;
+        app::AutoplayFinger finger(seed);
+        app::AutoplayFinger::WheelStyle wheelStyle = app::AutoplayFinger::WheelStyle::Road;
+        app::AutoplayFinger::ParseWheelStyle(autoplayWheels, wheelStyle);
+        finger.SetWheelStyle(wheelStyle);
         app::RaceLog raceLog;
         bool levelWaiting = false;
         for (long long i = 0; frames == 0 || i < frames; ++i) {

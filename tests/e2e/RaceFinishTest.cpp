@@ -16,6 +16,7 @@
 #include "game/race/RaceFlowSession.h"
 #include "game/race/evaluation/NormalRaceEvaluationSystem.h"
 #include "game/services/analytics/ReportEventName.h"
+#include "game/services/analytics/ReportParameterName.h"
 #include "game/ui/UIUtility.h"
 #include "game/ui/evaluation/NormalRaceEvaluationForm.h"
 #include "platform/engine/GameObject.h"
@@ -116,7 +117,10 @@ TEST(RaceFinishTest, AWonRaceIsPaidThePlatformTheCarRestsOnWithinTwentySecondsOf
 
         ASSERT_NE(restingOn, nullptr) << "the car is paid while it stands beside the platforms";
         EXPECT_EQ(shownCoins, "+" + std::to_string(restingOn->Score()));
-        EXPECT_EQ(record->coins, restingOn->Score()) << "taken without the lucky wheel";
+        // The finger takes the plain reward or the lucky wheel's multiple of it.
+        const int multiplier =
+            std::stoi(Parameter(finishes.back(), ReportParameterName::WinningRaceLuckyWheelCoinMultiplier));
+        EXPECT_EQ(record->coins, restingOn->Score() * multiplier);
         EXPECT_NE(restingOn, lastPlatform) << "a braking car does not roll to the end wall";
     }
     EXPECT_EQ(normalWins, 2);

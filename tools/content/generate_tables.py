@@ -20,14 +20,22 @@ TABLE_DIR = ROOT / "assets-src" / "Table"
 PLAYED_LEVELS = 120          # levels 1..120 are played; row 121 exists so that the wrap returns to level 71
 ROWS = PLAYED_LEVELS + 1
 START_ROAD_ID = 1
-# Normal segments by difficulty tier; a tier opens at the given level.
+# Normal segments by tier; a tier opens at the given level. Early tiers teach one hazard at a time (the level that
+# opens a tier has each of its segments, the four after it lean towards them); from level 31 the combinations come.
+# Every hazard is on the courses by level 30.
 SEGMENT_TIERS = [
     (1, [11, 12, 13]),       # open road, nitrogen tanks, glass walls
-    (6, [14, 15]),           # water, droppable blocks
-    (16, [16, 17]),          # mud, hinged blocks
-    (31, [18, 19]),          # parked cars to crush, moving blocks
-    (51, [20, 21, 22]),      # jump gap, water and mud, obstacle gauntlet
+    (6, [14]),               # water: big wheels keep their speed
+    (11, [15, 23]),          # a bridge that drops behind the leader, crates
+    (16, [16]),              # mud: big wheels again
+    (21, [17, 20]),          # hanging flaps (small wheels), a gap to jump (grow at the lip)
+    (26, [18, 19]),          # parked cars to roll over, moving blocks
+    (31, [21, 22]),          # water into mud, the gauntlet
 ]
+# Segments that ask for big wheels over a long stretch, and so cost a player who never sizes the wheels most.
+BIG_WHEEL_SEGMENTS = {14, 16, 20, 21}
+# Segments with nitrogen tanks.
+TANK_SEGMENTS = {12, 21, 22}
 FINISH_PLATFORM_STEP = 5     # GameSetting.finishScoreIncreaseStep
 BONUS_STEP = 5               # GameSetting.scoreIncreaseWithEachBonusLevel
 TYPICAL_PLATFORM = 4         # index of the platform a decent jump lands on
@@ -69,30 +77,63 @@ def segment_count(level):
 def pick_segments(level, rng):
     if level == 1:
         return list(TUTORIAL_SEGMENTS)  # the swipe tutorial: open road, nitrogen tanks and glass walls only
-    tiers = [ids for start, ids in SEGMENT_TIERS if level >= start]
-    open_ids = [sid for ids in tiers for sid in ids]
-    newest = tiers[-1]
+    tiers = [(start, ids) for start, ids in SEGMENT_TIERS if level >= start]
+    open_ids = [sid for _, ids in tiers for sid in ids]
+    newest_start, newest = tiers[-1]
+    count = segment_count(level)
     picks = []
-    for _ in range(segment_count(level)):
+    # The level that opens a tier shows each of its segments.
+    if level == newest_start:
+        picks = list(newest)
+    while len(picks) < count:
         # Lean towards the newest tier once it is open, and never repeat a segment back to back.
         pool = newest if rng.random() < 0.35 else open_ids
         choices = [sid for sid in pool if not picks or sid != picks[-1]] or open_ids
         picks.append(rng.choice(choices))
+    if level == newest_start:
+        rng.shuffle(picks)
+    # No tank just before the finish: a boost there throws the car past every platform.
+    if picks[-1] in TANK_SEGMENTS:
+        plain = [i for i, sid in enumerate(picks) if sid not in TANK_SEGMENTS]
+        if plain:
+            i = plain[-1]
+            picks[i], picks[-1] = picks[-1], picks[i]
     return picks
 
 
 def ai_builds(level):
     tier = min((level - 1) // 15, 7)
     builds = [2 * tier + 1, 2 * tier + 2]
+    # The third tier's second build outruns a player of those levels by far: on its normal levels the opponent is
+    # the last build of the second tier or the first of the third.
+    if tier == 2 and not is_finale(level):
+        builds = [2 * tier, 2 * tier + 1]
     if is_finale(level) and tier < 7:
         builds.append(2 * tier + 3)
     return builds
 
 
+# Opponents aim to hold a distance to the player (positive: ahead). On the first loop they stay well behind;
+# from level 6 they sit a few metres behind a player who reads the road well and creep closer, so that a good
+# driver wins most races and one who never sizes the wheels loses most (the hazards cost him more than the gap).
+OFFSET_FROM_LEVEL_6 = -12.0
+OFFSET_PER_LEVEL = 0.04
+OFFSET_FOURTH_OF_LOOP = 1.5
+# The third opponent tier (levels 31-45) is a big step up from the second; there they start further back.
+OFFSET_THIRD_TIER = -8.0
+
+
 def ai_offsets(level):
-    d = -8.0 + 0.15 * (level - 1)
-    if loop_position(level) == 4:
-        d += 2.0
+    if level <= 5:
+        d = -8.0 + 0.15 * (level - 1)
+        if loop_position(level) == 4:
+            d += 2.0
+    else:
+        d = OFFSET_FROM_LEVEL_6 + OFFSET_PER_LEVEL * (level - 6)
+        if (level - 1) // 15 == 2:
+            d += OFFSET_THIRD_TIER
+        if loop_position(level) == 4:
+            d += OFFSET_FOURTH_OF_LOOP
     d = round(d * 2) / 2
     if is_finale(level):
         return [d + 4.0, d, d - 4.0]

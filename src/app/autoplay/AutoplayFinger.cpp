@@ -15,6 +15,7 @@
 #include "game/race/start/RaceStartHandleSystem.h"
 #include "game/ui/UIUtility.h"
 #include "game/ui/evaluation/FinaleRaceEvaluationForm.h"
+#include "game/ui/evaluation/LuckyWheelButton.h"
 #include "game/ui/evaluation/NormalRaceEvaluationForm.h"
 #include "game/ui/evaluation/TimeAttackRaceEvaluationForm.h"
 #include "game/ui/forms/AppScoreForm.h"
@@ -41,7 +42,14 @@ constexpr int kTapCooldownFrames = 30;
 // How far ahead of the car the driver reads the road, in seconds at the car's speed.
 constexpr float kLookAheadSeconds = 0.35f;
 // Open road when no mark says otherwise: small wheels are the fast ones.
-constexpr float kOpenRoadWheelScale = 0.1f;
+constexpr float kOpenRoadWheelScale = 0.0f;
+// How long a player watches the lucky wheel's pointer before tapping it, at most.
+constexpr int kMaxWheelWatchFrames = 120;
+
+// A mark whose best sizes are all but the largest asks for a jump (a quick growth at its start).
+bool IsJumpMark(const game::AiBehaviourPointWorld& mark) {
+    return mark.bestWheelScaleRange.min >= 0.9f;
+}
 
 std::optional<platform::Rect> VisibleRect(const platform::GameObject* target) {
     if (!target) return std::nullopt;
@@ -76,6 +84,19 @@ bool TapControl(const platform::GameObject* control) {
     return true;
 }
 
+bool AutoplayFinger::ParseWheelStyle(const std::string& name, WheelStyle& style) {
+    if (name == "road") {
+        style = WheelStyle::Road;
+    } else if (name == "smallest") {
+        style = WheelStyle::Smallest;
+    } else if (name == "largest") {
+        style = WheelStyle::Largest;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void AutoplayFinger::Update() {
     if (cooldownFrames > 0) --cooldownFrames;
     const bool racing = game::InRaceBaseSystem::Get() != nullptr && game::RaceEvaluationSystemBase::Get() == nullptr;
@@ -95,11 +116,52 @@ void AutoplayFinger::Update() {
 bool AutoplayFinger::TapDecisionButtons() {
     if (auto* vip = OpenForm<game::VipRewardForm>()) return TapControl(ObjectOf(vip->CollectButton()));
     if (auto* rating = OpenForm<game::AppScoreForm>()) return TapControl(ObjectOf(rating->CancelText()));
-    if (auto* result = OpenForm<game::NormalRaceEvaluationForm>()) return TapControl(ObjectOf(result->TakeButton()));
-    if (auto* result = OpenForm<game::FinaleRaceEvaluationForm>()) return TapControl(ObjectOf(result->TakeButton()));
-    if (auto* result = OpenForm<game::TimeAttackRaceEvaluationForm>())
-        return TapControl(ObjectOf(result->TakeButton()));
-    return false;
+    return TapResultForm();
+}
+
+void AutoplayFinger::DecideResultChoice() {
+    bool ad = std::uniform_int_distribution<int>(0, 1)(random) == 1;
+    // Never the same way three times running, so that a long run sees both.
+    if (sameChoiceRun >= 2 && ad == lastChoiceAd) ad = !ad;
+    sameChoiceRun = ad == lastChoiceAd ? sameChoiceRun + 1 : 1;
+    lastChoiceAd = ad;
+    wantsAd = ad;
+    adTapped = false;
+    watchFrames = std::uniform_int_distribution<int>(0, kMaxWheelWatchFrames)(random);
+    ++(ad ? adChoices : plainChoices);
+}
+
+bool AutoplayFinger::TapResultForm() {
+    const platform::GameObject* adControl = nullptr;
+    const platform::GameObject* plainControl = nullptr;
+    if (auto* result = OpenForm<game::NormalRaceEvaluationForm>()) {
+        adControl = result->LuckyWheel() ? ObjectOf(result->LuckyWheel()->Button()) : nullptr;
+        plainControl = ObjectOf(result->SkipText());
+    } else if (auto* result = OpenForm<game::TimeAttackRaceEvaluationForm>()) {
+        adControl = result->LuckyWheel() ? ObjectOf(result->LuckyWheel()->Button()) : nullptr;
+        plainControl = ObjectOf(result->SkipText());
+    } else if (auto* result = OpenForm<game::FinaleRaceEvaluationForm>()) {
+        adControl = ObjectOf(result->AdButton());
+        plainControl = ObjectOf(result->EnoughText());
+    } else {
+        resultFormOpen = false;
+        return false;
+    }
+    if (!resultFormOpen) {
+        resultFormOpen = true;
+        DecideResultChoice();
+    }
+    if (wantsAd && !adTapped) {
+        if (watchFrames > 0) {
+            --watchFrames;
+            return false;
+        }
+        adTapped = TapControl(adControl);
+        return adTapped;
+    }
+    // The plain way, also once the ad way has brought nothing: while an ad plays, and after it paid, the text
+    // cannot be tapped.
+    return TapControl(plainControl);
 }
 
 bool AutoplayFinger::TapTouchPadToStart() {
@@ -111,16 +173,19 @@ bool AutoplayFinger::TapTouchPadToStart() {
 float AutoplayFinger::WantedWheelScale(const game::CarEntity& car) const {
     const game::RaceRoadSystem* road = game::RaceRoadSystem::Get();
     if (!road) return kOpenRoadWheelScale;
-    // The driver reads the road as far ahead as the car will go in a moment.
     platform::Vector3 position = car.transform()->Position();
+    // A jump is made at the lip, not before: stay small up to the mark, then grow at once.
+    const game::AiBehaviourPointWorld* here = road->GetActiveAiBehaviourPoint(position);
+    if (here && IsJumpMark(*here)) return 1.0f;
+    // Otherwise the driver reads the road as far ahead as the car will go in a moment.
     const float speed = car.Rigidbody() ? std::max(0.0f, car.Rigidbody()->Velocity().z) : 0.0f;
     position.z += speed * kLookAheadSeconds;
     const game::AiBehaviourPointWorld* mark = road->GetActiveAiBehaviourPoint(position);
-    if (!mark) return kOpenRoadWheelScale;
-    // Within the best sizes: on small-wheel road the smaller end is the faster one; on big-wheel road the middle
-    // keeps room both ways for the bumps.
+    if (!mark || IsJumpMark(*mark)) return kOpenRoadWheelScale;
+    // Within the best sizes: on small-wheel road the smallest is the fastest; on big-wheel road the middle keeps
+    // room both ways for the bumps.
     const auto& best = mark->bestWheelScaleRange;
-    return best.max <= 0.5f ? best.min + 0.25f * (best.max - best.min) : 0.5f * (best.min + best.max);
+    return best.max <= 0.5f ? best.min : 0.5f * (best.min + best.max);
 }
 
 void AutoplayFinger::Steer() {
@@ -134,7 +199,17 @@ void AutoplayFinger::Steer() {
     // The pad stays where it is for the whole race: look for it when the finger goes down.
     if (!pressing) padRect = VisibleRect(pad->TouchPadGameObject());
     if (!padRect) return;
-    targetWheelScale = WantedWheelScale(*car);
+    switch (wheelStyle) {
+        case WheelStyle::Road:
+            targetWheelScale = WantedWheelScale(*car);
+            break;
+        case WheelStyle::Smallest:
+            targetWheelScale = 0.0f;
+            break;
+        case WheelStyle::Largest:
+            targetWheelScale = 1.0f;
+            break;
+    }
 
     if (!pressing) {
         // Down in the middle of the pad, then a short sideways slide to start dragging without sizing.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <random>
+#include <string>
 
 #include "app/autoplay/EconomyFinger.h"
 #include "platform/engine/math/Rect.h"
@@ -23,15 +26,27 @@ bool TapControl(const platform::GameObject* control);
 // Plays the game through the touch screen as a person would, from what a person can see: the open forms and
 // their controls, the car on the course and the road ahead. One call per frame, after the frame has run.
 //
-// - A form that asks for a decision gets its obvious tap (collect the daily reward, take the race reward, not
-//   now to the rating).
+// - A form that asks for a decision gets its obvious tap (collect the daily reward, not now to the rating).
+// - A result form gets one of its two ways out, chosen by the run's seed so that a long run takes both: the lucky
+//   wheel (a tap stops the pointer, a rewarded ad multiplies the reward) or the finale's ad button, or the plain
+//   "IS ENOUGH". When the ad way brings nothing (no ad ready, or the ad was closed early) it takes the plain one.
 // - A level waiting for the first touch gets a tap on the touch pad.
 // - During the race one finger stays on the pad and slides up and down to give the wheels the size the road
 //   ahead needs: small on open road, big for ramps, gaps, water and mud, growing quickly from small to big (a
 //   jump) where the road asks for one.
 class AutoplayFinger {
 public:
+    explicit AutoplayFinger(std::uint32_t seed = 1) : random(seed) {}
+    // How the finger sizes the wheels during a race: from the road ahead, or held at one end all race (a lazy
+    // player).
+    enum class WheelStyle { Road, Smallest, Largest };
+
     void Update();
+
+    void SetWheelStyle(WheelStyle style) { wheelStyle = style; }
+    WheelStyle GetWheelStyle() const { return wheelStyle; }
+    // "road", "smallest" or "largest"; false for anything else.
+    static bool ParseWheelStyle(const std::string& name, WheelStyle& style);
 
     // Off: the finger starts races and taps the forms but never swipes during a race (a player who lets the car
     // drive itself).
@@ -39,9 +54,15 @@ public:
 
     // The wheel size the finger wants now, 0..1 (diagnostics, tests).
     float TargetWheelScale() const { return targetWheelScale; }
+    // Result forms on which the finger went for the ad, and those it took as they were, so far.
+    int AdChoices() const { return adChoices; }
+    int PlainChoices() const { return plainChoices; }
 
 private:
     bool TapDecisionButtons();
+    // A result form is open: its way out, as decided when it opened. False when there was nothing to tap.
+    bool TapResultForm();
+    void DecideResultChoice();
     bool TapTouchPadToStart();
     void Steer();
     void Lift();
@@ -51,6 +72,7 @@ private:
 
     EconomyFinger economy;
     bool steering = true;
+    WheelStyle wheelStyle = WheelStyle::Road;
     int cooldownFrames = 0;  // a person needs a moment between taps
     bool pressing = false;   // the steering finger is on the pad
     bool dragging = false;   // and has moved far enough to drag
@@ -59,6 +81,17 @@ private:
     float pressX = 0.0f;
     float targetWheelScale = 0.0f;
     float commandedWheelScale = 0.0f;  // the size the finger's slides have asked for so far
+
+    // The result form on screen: which way out, how long to watch the pointer first, whether the ad way was tried.
+    std::mt19937 random;
+    bool resultFormOpen = false;
+    bool wantsAd = false;
+    bool adTapped = false;
+    int watchFrames = 0;
+    int sameChoiceRun = 0;
+    bool lastChoiceAd = false;
+    int adChoices = 0;
+    int plainChoices = 0;
 };
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "game/car/RegisterCarComponents.h"
 
+#include "game/car/CarCourseControl.h"
 #include "game/car/CarEntity.h"
 #include "game/car/Driver.h"
 #include "game/car/NameBillboardEntity.h"
@@ -16,6 +17,7 @@ namespace game {
 
 void RegisterCarComponents() {
     using platform::ComponentRegistry;
+    CarCourseControl::Install();
     ComponentRegistry::Register<CarEntity>("CarEntity");
     ComponentRegistry::Register<CarWheels>("CarWheels");
     ComponentRegistry::Register<CarColliderInfo>("CarColliderInfo");

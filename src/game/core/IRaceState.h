@@ -5,6 +5,10 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/math/Vector3.h"
 
+namespace platform {
+class Rigidbody;
+}
+
 namespace game {
 
 class AiBehaviourPointWorld;
@@ -20,6 +24,11 @@ public:
     // The player's car (null without one) and the computer cars (null without a race car system).
     virtual CarEntity* PlayerCar() const = 0;
     virtual const std::vector<platform::ObjectRef<CarEntity>>* AiCars() const = 0;
+    // The first car over the finish line of the race under way and its body, null until then.
+    virtual CarEntity* WinningCar() const = 0;
+    virtual platform::Rigidbody* WinningCarBody() const = 0;
+    // The cars racing on main road 0 (right) or 1 (left), null without a race.
+    virtual const std::vector<platform::ObjectRef<CarEntity>>* CarsOnMainRoad(int mainRoadIndex) const = 0;
 
     // The finish of main road 0 (right) or 1 (left), null when not built.
     virtual FinishRoadSegmentEntity* FinishRoad(int roadIndex) const = 0;

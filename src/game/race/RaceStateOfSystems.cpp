@@ -21,8 +21,21 @@ CarEntity* RaceStateOfSystems::PlayerCar() const {
     return GameUtility::GetCurrentPlayerCar();
 }
 
+CarEntity* RaceStateOfSystems::WinningCar() const {
+    return GameUtility::GetWinningCarInCurrentRace();
+}
+
+platform::Rigidbody* RaceStateOfSystems::WinningCarBody() const {
+    CarEntity* car = GameUtility::GetWinningCarInCurrentRace();
+    return car ? car->Rigidbody() : nullptr;
+}
+
 const std::vector<platform::ObjectRef<CarEntity>>* RaceStateOfSystems::AiCars() const {
     return GameUtility::GetAiCars();
+}
+
+const std::vector<platform::ObjectRef<CarEntity>>* RaceStateOfSystems::CarsOnMainRoad(int mainRoadIndex) const {
+    return GameUtility::GetCarsOnMainRoad(mainRoadIndex);
 }
 
 FinishRoadSegmentEntity* RaceStateOfSystems::FinishRoad(int roadIndex) const {

@@ -12,6 +12,8 @@ public:
     static bool Install();
 
     CarEntity* PlayerCar() const override;
+    CarEntity* WinningCar() const override;
+    platform::Rigidbody* WinningCarBody() const override;
     const std::vector<platform::ObjectRef<CarEntity>>* AiCars() const override;
     FinishRoadSegmentEntity* FinishRoad(int roadIndex) const override;
     bool HasRoad() const override;
@@ -21,6 +23,7 @@ public:
     bool HasTimeAttackClock() const override;
     float TimeAttackRemainedSeconds() const override;
     bool TimeAttackEvaluatedSeconds(float& remained) const override;
+    const std::vector<platform::ObjectRef<CarEntity>>* CarsOnMainRoad(int mainRoadIndex) const override;
     void HideSideRoadObjects(const std::vector<int>& indices) const override;
     void RestartCurrentRace() const override;
     void ChangePlayerCar(int carId) const override;

@@ -12,9 +12,10 @@
 #include "game/core/procedures/ProcedureGarage.h"
 #include "game/core/procedures/ProcedureLaunch.h"
 #include "game/core/procedures/ProcedureRace.h"
-#include "game/startup/SystemUtility.h"
 #include "game/core/systems/SystemEntry.h"
+#include "game/course/RegisterCourseComponents.h"
 #include "game/startup/GameTypes.h"
+#include "game/startup/SystemUtility.h"
 #include "game/ui/UICameraRegister.h"
 #include "game/ui/UIConfig.h"
 #include "game/ui/UISystem.h"
@@ -56,6 +57,7 @@ GameHost::GameHost(GameHostOptions opts) : options(std::move(opts)) {
     Framework::ResetForTests();
     RegisterProcedureTypes();
     RegisterGameTypes();
+    RegisterCourseRenderers();
     platform::AssetStore::Clear();
     std::optional<std::filesystem::path> assetsDir;
     if (!options.assetsDir.empty()) assetsDir = options.assetsDir;
@@ -77,7 +79,7 @@ GameHost::GameHost(GameHostOptions opts) : options(std::move(opts)) {
     root->AddComponent<CustomUIComponent>();
     auto* procedures = root->AddComponent<CustomProcedureComponent>();
     procedures->availableProcedureTypeNames = {"ProcedureLaunch", "ProcedureGame", "ProcedureRace", "ProcedureGarage"};
-    procedures->entranceProcedureTypeName = "ProcedureLaunch";
+    procedures->entranceProcedureTypeName = options.startProcedures ? "ProcedureLaunch" : "";
     procedures->Manager().SetChangeListener([this](platform::ProcedureBase& p) {
         if (procedureListener) procedureListener(p.TypeName());
     });

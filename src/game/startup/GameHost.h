@@ -20,6 +20,8 @@ struct GameHostOptions {
     std::string generatedAssets = game::GeneratedAssetsDir();
     std::string installedAssets = game::InstalledAssetsDir();  // "" unless the binary runs from an install
     double epochUnixSeconds = 1.7e9;                           // calendar time at start, headless
+    // False boots only up to the framework and starts no procedure: tests that run a chosen part of the game.
+    bool startProcedures = true;
 };
 
 // One running game: the engine, the first scene with the framework and the system registry, and the procedures.

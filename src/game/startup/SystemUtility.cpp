@@ -19,6 +19,7 @@
 #include "game/core/systems/SceneSystem.h"
 #include "game/core/utility/AssetPathUtility.h"
 #include "game/core/utility/ResourceUtility.h"
+#include "game/course/cameras/CameraManager.h"
 #include "game/data/GameDataSystem.h"
 #include "game/data/settings/SettingUtility.h"
 #include "game/data/tables/TableCheck.h"
@@ -38,6 +39,7 @@
 #include "game/ui/forms/WaitingForm.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/framework/BaseComponent.h"
 #include "platform/framework/ResourceComponent.h"
 #include "platform/physics/Physics.h"
@@ -124,8 +126,23 @@ platform::Task<> SystemUtility::InitFundamentalSystemsAsync() {
     SystemBase::Create<CoroutineSystem>();
     SystemBase::Create<ReportEventSystem>();
     SystemBase::Create<AdvertisementSystem>();
+    WireAdvertisementPause();
     SystemBase::Create<DebugConsoleSystem>();
     SystemBase::Create<SoundSystem>();
+}
+
+void SystemUtility::WireAdvertisementPause() {
+    // On the iPhone an ad takes the screen and the sound: the race camera stops drawing and the listener goes
+    // quiet until it ends.
+    AdvertisementSystem::pauseCamerasAndSoundHook = [] {
+        if (CameraManager* cameras = CameraManager::Current()) cameras->EnableCameraRendering(false);
+        platform::AudioListener::SetVolume(0.0f);
+    };
+    AdvertisementSystem::resumeCamerasAndSoundHook = [] {
+        if (CameraManager* cameras = CameraManager::Current()) cameras->EnableCameraRendering(true);
+        const GameDataSystem* data = GameDataSystem::Get();
+        if (data && data->IsAudioEnabled()) platform::AudioListener::SetVolume(1.0f);
+    };
 }
 
 platform::Task<> SystemUtility::LoadFundamentalUIResource() {

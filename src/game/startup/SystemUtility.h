@@ -26,6 +26,10 @@ public:
     static platform::Task<> InitOutsideServicesAsync();
     // The game procedure's services: map resources, quality, the flow-light updater, the launch report.
     static void CreateGameServices();
+
+private:
+    // What the ad system pauses around an ad on the iPhone: the race cameras and the listener volume.
+    static void WireAdvertisementPause();
 };
 
 }  // namespace game

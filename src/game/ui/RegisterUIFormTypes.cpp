@@ -5,7 +5,9 @@
 #include "game/ui/StaticUIElement.h"
 #include "game/ui/UICameraRegister.h"
 #include "game/ui/evaluation/FinaleRaceEvaluationForm.h"
+#include "game/ui/evaluation/LuckyWheelButton.h"
 #include "game/ui/evaluation/NormalRaceEvaluationForm.h"
+#include "game/ui/evaluation/RankEntry.h"
 #include "game/ui/evaluation/TimeAttackRaceEvaluationForm.h"
 #include "game/ui/forms/AppScoreForm.h"
 #include "game/ui/forms/BlackForm.h"
@@ -85,6 +87,8 @@ void RegisterUIFormTypes() {
     R::Register<NormalProgressBarPoint>("NormalProgressBarPoint");
     R::Register<FinalProgressBarPoint>("FinalProgressBarPoint");
     R::Register<FinaleRaceEvaluationForm>("FinaleRaceEvaluationForm");
+    R::Register<LuckyWheelButton>("LuckyWheelButton");
+    R::Register<RankEntry>("RankEntry");
     R::Register<TryCarForm>("TryCarForm");
     R::Register<TimeAttackRaceEvaluationForm>("TimeAttackRaceEvaluationForm");
     R::Register<WaitingForm>("WaitingForm");

@@ -103,7 +103,24 @@ void UISystem::OnOpenUiFormSuccess(const platform::UIComponent::OpenUIFormSucces
     }
     openedUiFormDic[formType] = logic;
     SortOpenedFormZPosition();
-    logic->OnCustomOpen(data->openUserData);
+    try {
+        logic->OnCustomOpen(data->openUserData);
+    } catch (const std::exception& failure) {
+        // The form's own open failed: it goes back shut, and whoever waits for it gets the error, not silence.
+        platform::Debug::LogException(failure);
+        const std::string message = failure.what();
+        openedUiFormDic.erase(formType);
+        pendingCloseFormTypeSet.erase(formType);
+        try {
+            if (subscribedTo && subscribedTo->IsValidUIForm(e.uiForm)) subscribedTo->CloseUIForm(e.uiForm);
+        } catch (const std::exception& again) {
+            platform::Debug::LogException(again);
+        }
+        SortOpenedFormZPosition();
+        if (data->onFailure) data->onFailure(message.empty() ? "open failed" : message);
+        FailJoined(formType, message.empty() ? "open failed" : message);
+        return;
+    }
     if (data->onComplete) data->onComplete(logic);
     // Before a pending close: whoever joined the load gets the form the opener got.
     CompleteJoined(formType, logic);

@@ -44,8 +44,10 @@ void Application::Quit() {
 void Application::ResetForTests() {
     State& s = state();
     std::string path = s.persistentDataPath;
+    const RuntimePlatform platform = s.platform;  // a test that plays another platform boots engines in it
     s = State{};
     s.persistentDataPath = path;
+    s.platform = platform;
 }
 
 int Application::AddFocusListener(FocusListener l) {

@@ -15,7 +15,9 @@ public:
     static void SetPersistentDataPath(std::string p) { state().persistentDataPath = std::move(p); }
     static const std::string& Identifier() { return state().identifier; }
     static const std::string& Version() { return state().version; }
-    static RuntimePlatform Platform() { return RuntimePlatform::Android; }
+    // The game always runs as an Android device; tests may play another platform's branches.
+    static RuntimePlatform Platform() { return state().platform; }
+    static void SetPlatformForTests(RuntimePlatform p) { state().platform = p; }
     static bool IsEditor() { return false; }
     static bool IsMobilePlatform() { return true; }
     static bool IsFocused() { return state().focused; }
@@ -47,6 +49,7 @@ private:
         std::string identifier = "com.rollout.game";
         std::string version = "1.0.0";
         std::string lastOpenedUrl;
+        RuntimePlatform platform = RuntimePlatform::Android;
         int targetFrameRate = 60;
         bool focused = true;
         bool quitting = false;

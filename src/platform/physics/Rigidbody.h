@@ -41,6 +41,10 @@ public:
     void SetUseGravity(bool value);
     bool IsKinematic() const { return isKinematic; }
     void SetIsKinematic(bool value);
+    // Ends kinematic control so that the body falls and is pushed from this step on, with its mass. A body made
+    // dynamic with SetIsKinematic(false) while in the world keeps no mass and stays where it is (the finish road's
+    // pieces are tuned to that).
+    void LetGo();
     RigidbodyConstraints Constraints() const { return constraints; }
     void SetConstraints(RigidbodyConstraints value);
     RigidbodyInterpolation Interpolation() const { return interpolation; }

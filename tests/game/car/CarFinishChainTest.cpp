@@ -28,7 +28,6 @@
 #include "game/course/road/ScorePlatformColliderOwner.h"
 #include "game/course/road/StartRoadSegmentEntity.h"
 #include "game/race/GameUtility.h"
-#include "game/startup/GameTypes.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/wheel/WheelCollider.h"
@@ -44,7 +43,6 @@ constexpr int kBaseCoins = 100;
 // The car world with road pieces, levels whose platforms pay from 100 coins up, and the race cameras.
 struct FinishWorld : car_test::CarTestWorld {
     FinishWorld() {
-        RegisterGameTypes();
         entities->AddEntityGroup(EntityGroupName::RoadSegment, 10.0f, 100, 60.0f, 0);
         std::vector<Table::LevelTable::Value> levels;
         for (int id = 1; id <= 6; ++id) {

@@ -18,12 +18,12 @@
 #include "game/car/wheels/CarWheelCollisionBroadcast.h"
 #include "game/car/wheels/CarWheelCrushCar.h"
 #include "game/car/wheels/CarWheels.h"
-#include "game/car/wheels/ICarWheelCollisionListener.h"
+#include "game/core/entity/ICarWheelCollisionListener.h"
 #include "game/core/GameTag.h"
 #include "game/core/events/OnCarJumpInnerEventArgs.h"
+#include "game/course/crush/CrushCar.h"
 #include "game/course/finish/CurveRoadBlock.h"
 #include "game/course/finish/CurveRoadBlockColliderLink.h"
-#include "game/course/road/CrushCar.h"
 #include "game/course/road/ICarDecelerator.h"
 #include "game/course/road/NitrogenTank.h"
 #include "platform/physics/Collider.h"
@@ -198,22 +198,22 @@ TEST(CarRaceDetectorTest, EveryWheelOnAParkedCarCrushesItOncePerFrameWithItsOwnW
 
     car->AddComponent(std::make_shared<CarWheelCrushCar>());
     world.Run(1);  // admitted
-    const std::size_t before = crushCar->Crushes().size();
+    const int before = crushCar->CrushCallCount();
     world.Run(3);
-    ASSERT_EQ(crushCar->Crushes().size() - before, 12u) << "four wheels, three frames";
+    ASSERT_EQ(crushCar->CrushCallCount() - before, 12) << "four wheels, three frames";
     const auto& wheels = car->Wheels()->AllPhysicsWheels();
-    for (std::size_t i = 0; i < 4; ++i) {
-        const CrushCar::Crush& crush = crushCar->Crushes()[before + 8 + i];
-        EXPECT_EQ(crush.wheelWidth, wheels[i]->width);
-        EXPECT_EQ(crush.crushPosition, wheels[i]->GroundHit().point);
+    for (int i = 0; i < 4; ++i) {
+        const CrushCar::Crush& crush = crushCar->RecentCrush(3 - i);
+        EXPECT_EQ(crush.wheelWidth, wheels[static_cast<std::size_t>(i)]->width);
+        EXPECT_EQ(crush.crushPosition, wheels[static_cast<std::size_t>(i)]->GroundHit().point);
         EXPECT_NEAR(crush.crushPosition.y, 0.2f, 1e-3f) << "on the parked car's roof";
     }
 
     parked->SetTag("Untagged");
     world.Run(2);
-    const std::size_t untagged = crushCar->Crushes().size();
+    const int untagged = crushCar->CrushCallCount();
     world.Run(2);
-    EXPECT_EQ(crushCar->Crushes().size(), untagged) << "only objects tagged as crushable";
+    EXPECT_EQ(crushCar->CrushCallCount(), untagged) << "only objects tagged as crushable";
 
     car->RemoveComponent(CarWheelCrushCar::UniqueId());
     platform::GameObject* bare = Box("BareCar", GameLayer::RoadDynamicItem, {0, 0.1f, 0}, {6, 0.2f, 8});

@@ -15,12 +15,10 @@
 
 #include "game/car/CarEntity.h"
 #include "game/car/RegisterCarComponents.h"
-#include "game/startup/BuildPaths.h"
 #include "game/core/Framework.h"
 #include "game/core/GameLayer.h"
 #include "game/core/entity/CustomEntityComponent.h"
 #include "game/core/entity/EntityGroupName.h"
-#include "game/startup/SystemUtility.h"
 #include "game/core/systems/EntitySystem.h"
 #include "game/core/systems/SystemEntry.h"
 #include "game/core/utility/EntityUtility.h"
@@ -38,6 +36,7 @@
 #include "game/data/tables/TableCodec.h"
 #include "game/data/tables/WheelTable.h"
 #include "game/startup/BuildPaths.h"
+#include "game/startup/SystemUtility.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -52,6 +51,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/RegisterRenderComponents.h"
+#include "support/GamePart.h"
 #include "support/TestPaths.h"
 
 namespace car_test {
@@ -72,34 +72,10 @@ std::shared_ptr<T> DefaultSetting(const char* path) {
 }
 
 struct CarTestWorld {
-    CarTestWorld() {
-        static int worlds = 0;
-        dir =
-            fs::temp_directory_path() / ("rollout-car-" + std::to_string(::getpid()) + "-" + std::to_string(++worlds));
-        fs::remove_all(dir);
-        platform::Application::SetPersistentDataPath(dir.string());
-        engine = std::make_unique<platform::Engine>();
-        const fs::path fixtures = fs::path(test_support::FixturesDir());
-        const fs::path shipped = fs::path(game::SourceAssetsDir());
-        platform::AssetStore::SetRoots({{fixtures / "car", fixtures / "car" / "Game"}, {shipped, shipped / "Game"}});
-        platform::AssetStore::Clear();
-        game::Framework::ResetForTests();
-        game::ResourceUtility::ResetForTests();
-        platform::RegisterPhysicsComponents();
-        platform::RegisterRenderComponents();
-        game::RegisterCarComponents();
-        game::SystemUtility::LoadProjectSettings();
+    CarTestWorld() : part("car-" + std::to_string(++Worlds()), fs::path(test_support::FixturesDir()) / "car") {
+        engine = &part.Engine();
         platform::Screen::SetResolution(1080, 1920);
-
-        platform::GameObject::Create("SystemEntry")->AddComponent<game::SystemEntry>();
-        platform::GameObject* fw = platform::GameObject::Create("GameFramework");
-        fw->AddComponent<platform::GameEntry>();
-        fw->AddComponent<platform::EventComponent>();
-        fw->AddComponent<platform::ResourceComponent>();
-        fw->AddComponent<platform::SceneComponent>();
-        entities = fw->AddComponent<game::CustomEntityComponent>();
-        fw->AddComponent<game::Framework>();
-        engine->RunFrame();
+        entities = part.Entities();
         entities->AddEntityGroup(game::EntityGroupName::Car, 60.0f, 16, 60.0f, 0);
         entities->AddEntityGroup(game::EntityGroupName::Wheel, 60.0f, 64, 60.0f, 0);
         game::SystemBase::Create<game::EntitySystem>();
@@ -164,11 +140,9 @@ struct CarTestWorld {
         road->GetComponent<platform::BoxCollider>()->SetSize({40.0f, 1.0f, length});
     }
 
-    ~CarTestWorld() {
-        game::Utility::SettingUtility::ClearForTests();
-        engine.reset();
-        platform::AssetStore::Clear();
-        fs::remove_all(dir);
+    static int& Worlds() {
+        static int worlds = 0;
+        return worlds;
     }
 
     // Shows the test car and waits for it.
@@ -190,8 +164,8 @@ struct CarTestWorld {
             engine->RunFrame();
     }
 
-    fs::path dir;
-    std::unique_ptr<platform::Engine> engine;
+    test_support::GamePart part;
+    platform::Engine* engine = nullptr;
     game::CustomEntityComponent* entities = nullptr;
     std::shared_ptr<game::GameDataSystem> data;
     platform::GameObject* road = nullptr;

@@ -196,6 +196,8 @@ TEST_F(CourseTest, EverySegmentTemplateLoadsShowsPlacesAndHides) {
         if (entry.path().extension() != ".prefab") continue;
         auto rel =
             std::filesystem::relative(entry.path(), std::filesystem::path(game::SourceAssetsDir()) / "Game/Entity/Road");
+        // Not a road piece: the finale finish shows it (EndingFinishesTest).
+        if (rel.replace_extension().generic_string() == "Finish/ChampionPlatform") continue;
         paths.insert(rel.replace_extension().generic_string());
     }
     std::set<int> ids;

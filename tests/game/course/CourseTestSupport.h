@@ -7,12 +7,10 @@
 #include <string>
 
 #include "game/car/CarEntity.h"
-#include "game/startup/BuildPaths.h"
 #include "game/core/Framework.h"
 #include "game/core/entity/CarColliderInfo.h"
 #include "game/core/entity/CustomEntityComponent.h"
 #include "game/core/entity/EntityGroupName.h"
-#include "game/startup/SystemUtility.h"
 #include "game/core/systems/EntitySystem.h"
 #include "game/core/systems/SystemBase.h"
 #include "game/core/systems/SystemEntry.h"
@@ -27,6 +25,7 @@
 #include "game/data/tables/TableLoader.h"
 #include "game/startup/BuildPaths.h"
 #include "game/startup/GameTypes.h"
+#include "game/startup/SystemUtility.h"
 #include "platform/assets/AssetStore.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -40,49 +39,24 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/RegisterRenderComponents.h"
+#include "support/GamePart.h"
 #include "support/TestPaths.h"
 
 namespace course_test {
 
-// The game's own assets, project settings, tables and settings under the real framework components, with the road
-// group and the entity system, as a race scene has them.
+// The game booted up to its framework with the course fixtures searched first, then the game's own tables and
+// settings loaded by its start-up steps, the road group and the entity system, as a race scene has them.
 struct CourseHarness {
-    CourseHarness() {
-        dataDir = std::filesystem::temp_directory_path() / ("rollout-course-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        platform::Application::SetPersistentDataPath(dataDir.string());
-        platform::RegisterPhysicsComponents();
-        platform::RegisterRenderComponents();
-        game::RegisterGameTypes();
-        platform::AssetStore::UseDefaultRoots(std::nullopt, game::SourceAssetsDir(), game::GeneratedAssetsDir());
-        std::vector<platform::AssetRoot> roots = platform::AssetStore::Roots();
-        const std::filesystem::path fixtures = std::filesystem::path(test_support::FixturesDir()) / "course";
-        roots.push_back({fixtures, fixtures / "Game"});
-        platform::AssetStore::SetRoots(roots);
-        platform::AssetStore::Clear();
-        game::SystemUtility::LoadProjectSettings();
-        game::Framework::ResetForTests();
-        game::ResourceUtility::ResetForTests();
-        game::Table::TableLoader::LoadAllFromDirectory(game::GeneratedAssetsDir());
-        game::Utility::SettingUtility::LoadAllFromAssetStore();
-        platform::GameObject::Create("SystemEntry")->AddComponent<game::SystemEntry>();
-        platform::GameObject* fw = platform::GameObject::Create("GameFramework");
-        fw->AddComponent<platform::GameEntry>();
-        fw->AddComponent<platform::EventComponent>();
-        fw->AddComponent<platform::ResourceComponent>();
-        fw->AddComponent<platform::SceneComponent>();
-        entities = fw->AddComponent<game::CustomEntityComponent>();
-        fw->AddComponent<game::Framework>();
-        engine.RunFrame();
+    CourseHarness()
+        : part("course", std::filesystem::path(test_support::FixturesDir()) / "course"), engine(part.Engine()) {
+        part.Await(game::SystemUtility::InitResourceAsync());
+        part.Await(game::SystemUtility::LoadTables());
+        part.Await(game::Utility::SettingUtility::LoadSettingsAsync());
+        entities = part.Entities();
         entities->AddEntityGroup(game::EntityGroupName::RoadSegment, 10.0f, 100, 60.0f, 0);
         game::SystemBase::Create<game::EntitySystem>();
         data = game::SystemBase::Create<game::GameDataSystem>();
         engine.RunFrame();
-    }
-    ~CourseHarness() {
-        game::Utility::SettingUtility::ClearForTests();
-        platform::AssetStore::Clear();
-        std::filesystem::remove_all(dataDir);
     }
 
     // Shows "Road/<relativePath>" and runs frames until it is shown.
@@ -101,8 +75,8 @@ struct CourseHarness {
         return dynamic_cast<T*>(shown);
     }
 
-    std::filesystem::path dataDir;
-    platform::Engine engine;
+    test_support::GamePart part;
+    platform::Engine& engine;
     game::CustomEntityComponent* entities = nullptr;
     std::shared_ptr<game::GameDataSystem> data;
 };

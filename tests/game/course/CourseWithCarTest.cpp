@@ -13,7 +13,6 @@
 #include "game/course/road/SideRoadEntity.h"
 #include "game/course/road/StartRoadSegmentEntity.h"
 #include "game/race/GameUtility.h"
-#include "game/startup/GameTypes.h"
 #include "platform/physics/Collider.h"
 
 using namespace game;
@@ -27,7 +26,6 @@ struct Reports {
 
 TEST(CourseWithCarTest, TheCarDrivesTheCourseOverTheFinishLineOntoAScorePlatform) {
     car_test::CarTestWorld world;
-    RegisterGameTypes();
     platform::Object::DestroyImmediate(world.road);  // the course is the only ground
     world.entities->AddEntityGroup(EntityGroupName::RoadSegment, 10.0f, 100, 60.0f, 0);
 

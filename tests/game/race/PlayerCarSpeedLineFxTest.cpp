@@ -11,7 +11,6 @@
 #include "game/car/cameras/PlayerCarSpeedLineFxHandler.h"
 #include "game/car/driving/CarSpeedLimiter.h"
 #include "game/race/GameUtility.h"
-#include "game/startup/GameTypes.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/particles/ParticleSystem.h"
 #include "support/TestPaths.h"
@@ -22,7 +21,6 @@ namespace {
 
 TEST(PlayerCarSpeedLineFxTest, StreamWhileThePlayerIsFastOnSmallWheels) {
     car_test::CarTestWorld world;
-    RegisterGameTypes();
     std::vector<platform::AssetRoot> roots = platform::AssetStore::Roots();
     const std::filesystem::path fixtures = std::filesystem::path(test_support::FixturesDir()) / "race";
     roots.push_back({fixtures, fixtures / "Game"});

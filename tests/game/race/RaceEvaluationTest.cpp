@@ -29,12 +29,15 @@
 #include "game/services/analytics/ReportEventName.h"
 #include "game/services/analytics/ReportParameterName.h"
 #include "game/ui/UIUtility.h"
+#include "game/ui/evaluation/FinaleRaceEvaluationForm.h"
 #include "game/ui/evaluation/NormalRaceEvaluationForm.h"
 #include "game/ui/forms/CoinForm.h"
 #include "game/ui/forms/RaceForm.h"
+#include "platform/engine/Debug.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/tasks/UnobservedErrors.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/graphics/Text.h"
 
 using namespace game;
 using namespace race_flow_test;
@@ -95,7 +98,7 @@ TEST(RaceEvaluationTest, ANormalRaceIsPaidByTheCoinFlightAndDecidesTheNextLevelA
         EXPECT_EQ(ai->ContainComponent(CarEngine::UniqueId()), !c.playerWins);
         EXPECT_EQ(ai->ContainComponent(CarBrake::UniqueId()), c.playerWins);
 
-        ASSERT_TRUE(test_support::TapButton(form->TakeButton()));
+        ASSERT_TRUE(race.RunUntil([&] { return test_support::TapObject(form->SkipText()->gameObject()); }, 300));
         race.Frames(10);
         EXPECT_EQ(race.Data().CoinCount(), kCoins) << "credited when the coins land, not when they leave";
         ASSERT_TRUE(race.RunUntil([&] { return race.Data().CoinCount() != kCoins; }, 180));
@@ -185,6 +188,12 @@ TEST(RaceEvaluationTest, AFinaleWaitsForThePlayerToCrossAndThenMovesOnWhateverTh
     CrossFinishLine(RaceCarSystem::Get()->AllAiCars()[1]);
     race.Frames(30);
     CrossFinishLine(PlayerCar());
+    auto tapEnough = [] {
+        auto* form = UIUtility::GetForm<FinaleRaceEvaluationForm>(FinaleRaceEvaluationForm::UniqueId());
+        return form && UIUtility::IsFormOpened(FinaleRaceEvaluationForm::UniqueId()) &&
+               test_support::TapObject(form->EnoughText()->gameObject());
+    };
+    ASSERT_TRUE(race.RunUntil(tapEnough, 600));
     ASSERT_TRUE(race.RunUntil([] { return race_flow_test::LevelReady(); }));
     EXPECT_EQ(race.Data().Level(), kFinale + 1) << "second place moves on too";
     EXPECT_FLOAT_EQ(race.Data().AiDistanceZToPlayerAdjustValue(), 0.0f);
@@ -239,7 +248,7 @@ TEST(RaceEvaluationTest, AWinWhoseCarNeverComesToRestIsPaidAfterTheLandingWait) 
         auto* form = UIUtility::GetForm<NormalRaceEvaluationForm>(NormalRaceEvaluationForm::UniqueId());
         EXPECT_EQ(form->GainCoinText()->GetText(), "+" + std::to_string(paidCoins));
 
-        ASSERT_TRUE(test_support::TapButton(form->TakeButton()));
+        ASSERT_TRUE(race.TapWhenShown(form->SkipText()->gameObject()));
         ASSERT_TRUE(race.RunUntil([] { return !NormalRaceEvaluationSystem::Get() && LevelReady(); }));
         EXPECT_EQ(race.Data().Level(), kLevel + 1);
         const auto finished = Reported(ReportEventName::EvaluationComplete);
@@ -249,8 +258,9 @@ TEST(RaceEvaluationTest, AWinWhoseCarNeverComesToRestIsPaidAfterTheLandingWait) 
     }
 }
 
-// A result form or the coin counters that cannot be loaded end the evaluation with their error; the evaluation
-// and the race's end flow that waits for it are let go, not kept alive by each other.
+// A result form or the coin counters that cannot be loaded end the evaluation with their error: it is logged, the
+// won race still moves on a level, and the evaluation and the race's end flow that waits for it are let go, not
+// kept alive by each other.
 TEST(RaceEvaluationTest, AFormThatFailsToLoadLetsTheEvaluationAndTheRaceGo) {
     for (const char* form : {"NormalRaceEvaluationForm", "CoinForm"}) {
         SCOPED_TRACE(form);
@@ -263,13 +273,22 @@ TEST(RaceEvaluationTest, AFormThatFailsToLoadLetsTheEvaluationAndTheRaceGo) {
             ASSERT_TRUE(race.StartRace());
             inRace = InRaceBaseSystem::Get()->weak_from_this();
             const std::int64_t errorsBefore = platform::UnobservedErrorCount();
+            int evaluationErrors = 0;
+            auto previous = platform::Debug::SetSink([&](platform::LogType type, const std::string& message) {
+                if (type == platform::LogType::Error && message.find("race evaluation failed") != std::string::npos)
+                    ++evaluationErrors;
+            });
             CrossFinishLine(PlayerCar());
             ASSERT_TRUE(race.RunUntil([] { return NormalRaceEvaluationSystem::Get() != nullptr; }, 10));
             evaluation = NormalRaceEvaluationSystem::Get()->weak_from_this();
             RestOnPlatform(PlayerCar(), ScorePlatforms().front());
-            ASSERT_TRUE(race.RunUntil([&] { return platform::UnobservedErrorCount() > errorsBefore; }, 600));
+            const bool ended = race.RunUntil([] { return NormalRaceEvaluationSystem::Get() == nullptr; }, 600);
             race.Frames(10);
-            EXPECT_EQ(platform::UnobservedErrorCount(), errorsBefore + 1) << "one error, not one per frame";
+            platform::Debug::SetSink(previous);
+            ASSERT_TRUE(ended);
+            EXPECT_EQ(evaluationErrors, 1) << "one error, not one per frame";
+            EXPECT_EQ(platform::UnobservedErrorCount(), errorsBefore) << "the evaluation took it";
+            EXPECT_EQ(race.Data().Level(), kLevel + 1) << "the won race moves on all the same";
             EXPECT_FALSE(UIUtility::IsFormOpened(NormalRaceEvaluationForm::UniqueId()));
         }
         EXPECT_TRUE(evaluation.expired());

@@ -20,8 +20,10 @@
 #include "game/race/RaceRoadSystem.h"
 #include "game/race/inrace/InRaceBaseSystem.h"
 #include "game/race/start/RaceStartHandleSystem.h"
+#include "game/services/ads/AdvertisementSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/framework/EventComponent.h"
+#include "platform/services/AdMediationService.h"
 #include "platform/services/LocalServices.h"
 #include "platform/services/SocialService.h"
 #include "support/GameSession.h"
@@ -90,6 +92,10 @@ inline std::string Parameter(const platform::AnalyticsRecord& record, const std:
     return "<none>";
 }
 
+inline platform::AdMediationService& Ads() {
+    return platform::LocalServices::Current()->Ads();
+}
+
 struct RaceFlowSession {
     RaceFlowSession(const std::string& name, const game::PersistenceData& save,
                     const std::filesystem::path& assetsDir = {})
@@ -110,6 +116,16 @@ struct RaceFlowSession {
         if (auto ready = RunUntil(LevelReady); !ready) return ready;
         TouchPad();
         return RunUntil(Racing, 600);
+    }
+
+    // Taps a control as soon as a finger could: shown, grown in and on top.
+    bool TapWhenShown(platform::GameObject* control, int maxFrames = 600) {
+        auto tapped = [control] { return control && test_support::TapObject(control); };
+        return RunUntil(tapped, maxFrames);
+    }
+    // Until the ad service has a rewarded ad ready.
+    bool WaitForRewardedAd() {
+        return RunUntil([] { return game::AdvertisementSystem::Get()->CanShowReward(); }, 60 * 30);
     }
 
     std::filesystem::path dir;

@@ -23,9 +23,11 @@
 #include "game/race/start/TimeAttackRaceWatchSystem.h"
 #include "game/services/analytics/ReportEventName.h"
 #include "game/ui/UIUtility.h"
+#include "game/ui/evaluation/TimeAttackRaceEvaluationForm.h"
 #include "game/ui/forms/CountDownForm.h"
 #include "platform/framework/ReferencePool.h"
 #include "platform/tasks/UnobservedErrors.h"
+#include "platform/ui/graphics/Text.h"
 
 using namespace game;
 using namespace race_flow_test;
@@ -109,8 +111,14 @@ TEST(RaceStartTest, TheTimeAttackClockIsSetAtTheStartWaitAndRunsFromTheRaceStart
     ASSERT_TRUE(race.RunUntil([&] { return clock->RemainedSeconds() <= 0.0f; }, framesLeft + 5));
     EXPECT_GT(clock->RemainedSeconds(), -1.0f / 60.0f - 1e-4f) << "one frame past zero at most";
     race.Frames(1);
+    EXPECT_EQ(TimeAttackRaceWatchSystem::Get(), nullptr) << "gone with the start of the evaluation";
+    auto takeReward = [] {
+        auto* form = UIUtility::GetForm<TimeAttackRaceEvaluationForm>(TimeAttackRaceEvaluationForm::UniqueId());
+        return form && test_support::TapObject(form->SkipText()->gameObject());
+    };
+    ASSERT_TRUE(race.RunUntil(takeReward, 600));
+    ASSERT_TRUE(race.RunUntil(LevelReady));
     EXPECT_EQ(race.Data().Level(), kTimeAttackLevel + 1) << "a lost time attack moves on too";
-    EXPECT_EQ(TimeAttackRaceWatchSystem::Get(), nullptr);
     EXPECT_EQ(platform::UnobservedErrorCount(), 0);
 }
 

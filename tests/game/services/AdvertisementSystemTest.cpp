@@ -170,14 +170,21 @@ TEST_F(AdvertisementSystemTest, SecondShowWhileAnAdPlaysLeavesTheFirstOneAlone) 
     InitAndLoad();
     Ads().simulation.ending = AdEnding::Manual;
     std::vector<bool> outcomes;
+    std::vector<bool> secondOutcomes;
     system->ShowReward([&](bool paidOut) { outcomes.push_back(paidOut); });
     engine.RunFrames(10);
     ASSERT_TRUE(Ads().IsShowing());
-    system->ShowReward([&](bool) { outcomes.push_back(false); });  // refused: not ready while playing
+    // Refused at once, also when the service has the next ad ready already.
+    RunUntil([&] { return system->CanShowReward(); });
+    ASSERT_TRUE(system->CanShowReward());
+    system->ShowReward([&](bool paidOut) { secondOutcomes.push_back(paidOut); });
+    EXPECT_EQ(secondOutcomes, std::vector<bool>{false});
     EXPECT_EQ(blocks, std::vector<bool>{true});
+    EXPECT_EQ(Ads().ShowCount(AdKind::Rewarded), 1);
     Ads().WatchToEnd();
-    engine.RunFrame();
+    engine.RunFrames(2);
     EXPECT_EQ(outcomes, std::vector<bool>{true});
+    EXPECT_EQ(secondOutcomes, std::vector<bool>{false}) << "called once";
 }
 
 TEST_F(AdvertisementSystemTest, RewardedShowThatFailsDuringAnInterstitialKeepsTheBlockUp) {
@@ -274,3 +281,33 @@ TEST_F(AdvertisementSystemTest, InterstitialWithoutCallbackStillEndsCleanly) {
 }
 
 }  // namespace
+
+TEST_F(AdvertisementSystemTest, AnAdTheServiceNeverEndsIsGivenUpAfterTheTimeOutAsNotWatched) {
+    InitAndLoad();
+    RunToTime(61.0);  // past the interstitial cool-down too
+    Ads().simulation.ending = AdEnding::Manual;
+    const double timeout = ServiceSettings::Advertisement().ShowAdTimeoutSeconds();
+    ASSERT_EQ(timeout, 60.0);
+
+    std::vector<bool> outcomes;
+    const double start = platform::Time::RealtimeSinceStartup();
+    system->ShowReward([&](bool paidOut) { outcomes.push_back(paidOut); });
+    blocks.clear();
+    ASSERT_TRUE(RunUntil([&] { return !outcomes.empty(); }, static_cast<int>(timeout * 60.0) + 10));
+    EXPECT_NEAR(platform::Time::RealtimeSinceStartup() - start, timeout, 0.05);
+    EXPECT_EQ(outcomes, std::vector<bool>{false});
+    EXPECT_EQ(blocks, std::vector<bool>{false}) << "the block goes with it";
+    EXPECT_FALSE(system->IsShowingAd());
+    Ads().WatchToEnd();  // the service remembers it late
+    engine.RunFrames(5);
+    EXPECT_EQ(outcomes, std::vector<bool>{false}) << "called once";
+
+    int interstitialCalls = 0;
+    ASSERT_TRUE(RunUntil([&] { return system->CanShowInterstitial(); }));
+    system->ShowInterstitial([&] { ++interstitialCalls; });
+    RunUntil([&] { return interstitialCalls > 0; }, static_cast<int>(timeout * 60.0) + 10);
+    Ads().CloseEarly();
+    engine.RunFrames(5);
+    EXPECT_EQ(interstitialCalls, 1);
+    EXPECT_FALSE(blocks.back());
+}

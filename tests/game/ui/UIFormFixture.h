@@ -34,42 +34,27 @@
 #include "platform/runtime/Engine.h"
 #include "platform/tasks/UnobservedErrors.h"
 #include "platform/ui/events/EventSystem.h"
+#include "support/GamePart.h"
 
 namespace game::test {
 
-// A running engine with the first scene's framework pieces, the UI camera, the ten UI groups and the form
-// system, on the game's own form assets. Records the opened and closed events as they are delivered.
+// The game booted up to its framework (its own assets, the first scene, the UI camera), with the ten UI groups
+// and the form system. Records the opened and closed events as they are delivered.
 class UIFormFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        namespace fs = std::filesystem;
-        RegisterGameTypes();
-        platform::ResetUnobservedErrorCount();
-        dir = fs::temp_directory_path() / ("rollout-ui-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        platform::Application::SetPersistentDataPath(dir.string());
         previousRoots = platform::AssetStore::Roots();
-        platform::AssetStore::Clear();
-        const fs::path root = game::SourceAssetsDir();
-        platform::AssetStore::SetRoots({{root, root / "Game"}});
         platform::RenderPipeline::ResetForTests();
         UIUtility::ResetForTests();
-        engine = std::make_unique<platform::Engine>();
-        platform::GameObject* framework = platform::GameObject::Create("GameFramework");
-        framework->AddComponent<platform::GameEntry>();
-        framework->AddComponent<platform::EventComponent>();
-        framework->AddComponent<platform::ResourceComponent>();
-        ui = framework->AddComponent<CustomUIComponent>();
+        part = std::make_unique<test_support::GamePart>(
+            std::string("ui-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        engine = &part->Engine();
+        dir = part->DataDir();
+        ui = Framework::UiComponent();
+        // The UI groups as the fundamental start-up step adds them.
         for (int depth = 1; depth <= 10; ++depth)
             ui->AddUIGroup(std::to_string(depth), depth);
-        platform::GameObject::Create("Framework")->AddComponent<Framework>();
-        platform::GameObject::Create("SystemEntry")->AddComponent<SystemEntry>();
-        platform::GameObject::Create("EventSystem")->AddComponent<platform::EventSystem>();
-        platform::GameObject* cameraObject = platform::GameObject::Create("UICamera");
-        camera = cameraObject->AddComponent<platform::Camera>();
-        cameraObject->AddComponent<UICameraRegister>();
-        engine->RunFrame();
+        camera = UIUtility::UICamera();
         uiSystem = SystemBase::Create<UISystem>();
         auto* events = Framework::EventComponent();
         events->Subscribe(OnFormOpenedEventArgs::UniqueId(),
@@ -80,13 +65,10 @@ protected:
     void TearDown() override {
         EXPECT_EQ(platform::UnobservedErrorCount(), 0);
         uiSystem.reset();
-        engine.reset();
+        part.reset();
         UIUtility::ResetForTests();
-        Utility::SettingUtility::ClearForTests();
         platform::RenderPipeline::ResetForTests();
-        platform::AssetStore::Clear();
         platform::AssetStore::SetRoots(previousRoots);
-        std::filesystem::remove_all(dir);
     }
 
     void OnEvent(void*, const platform::GameEventArgs& e) {
@@ -131,9 +113,10 @@ protected:
     }
     void Frames(int n) { engine->RunFrames(n); }
 
-    std::filesystem::path dir;
     std::vector<platform::AssetRoot> previousRoots;
-    std::unique_ptr<platform::Engine> engine;
+    std::unique_ptr<test_support::GamePart> part;
+    std::filesystem::path dir;  // the data directory
+    platform::Engine* engine = nullptr;
     CustomUIComponent* ui = nullptr;
     platform::Camera* camera = nullptr;
     std::shared_ptr<UISystem> uiSystem;

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "game/car/CarEntity.h"
 #include "game/ui/OpenFormData.h"
+#include "game/ui/evaluation/FinaleRaceEvaluationForm.h"
 #include "game/ui/UIFormFixture.h"
 #include "game/ui/forms/BlackForm.h"
 #include "game/ui/forms/ControlForm.h"
@@ -286,6 +288,72 @@ TEST_F(UISystemTest, QueuedFormsOpenOneAfterAnotherAsTheHeadCloses) {
     Frames(3);
     EXPECT_EQ(opened.size(), 3u);
     EXPECT_TRUE(UIUtility::IsFormOpened(FailForm::UniqueId()));
+}
+
+}  // namespace
+
+namespace {
+
+// A form whose own open throws (here the finale table meets a rival without a name): the awaited open ends with
+// that error, the form is not left open or opening, and it opens again, whether it was loaded for this open or
+// taken from the kept instances.
+TEST_F(UISystemTest, AFormWhoseOpenThrowsFailsItsAwaitedOpenAndIsShutAgain) {
+    auto data = CreatePlayerData();
+    const int type = FinaleRaceEvaluationForm::UniqueId();
+    platform::GameObject* rivalObject = platform::GameObject::Create("Rival");
+    CarEntity* rival = rivalObject->AddComponent<CarEntity>();
+    rival->SetIsPlayer(false);
+    FinaleRaceEvaluationForm::OpenParameter broken;
+    broken.carsInRank = {rival};
+    int errors = 0;
+    auto old = platform::Debug::SetSink([&](platform::LogType type, const std::string&) {
+        if (type == platform::LogType::Error || type == platform::LogType::Exception) ++errors;
+    });
+    for (const char* instance : {"loaded for the open", "kept from before"}) {
+        SCOPED_TRACE(instance);
+        errors = 0;
+        auto task = UIUtility::OpenFormAsync(type, broken);
+        Frames(3);
+        ASSERT_TRUE(task.IsCompleted());
+        ASSERT_TRUE(task.IsFaulted());
+        try {
+            task.GetResult();
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), "车辆Rival没有组件CarNameBillboardLoader");
+        }
+        EXPECT_EQ(errors, 1) << "logged once";
+        EXPECT_FALSE(UIUtility::IsFormOpenedOrOpening(type));
+        EXPECT_EQ(UIUtility::GetForm(type), nullptr);
+        // A sound open afterwards works.
+        auto* form = Open<FinaleRaceEvaluationForm>(FinaleRaceEvaluationForm::OpenParameter{});
+        ASSERT_NE(form, nullptr);
+        UIUtility::CloseForm(type);
+        Frames(1);
+    }
+    platform::Debug::SetSink(old);
+}
+
+}  // namespace
+
+namespace {
+
+// The finale form is kept between finales: an opening whose rows do not hold the player pays nothing, not the
+// last finale's place.
+TEST_F(UISystemTest, TheFinaleFormForgetsTheLastPlayersRewardAtEachOpen) {
+    auto data = CreatePlayerData();
+    CarEntity* player = platform::GameObject::Create("Player")->AddComponent<CarEntity>();
+    FinaleRaceEvaluationForm::OpenParameter won;
+    won.carsInRank = {player};
+    auto* form = Open<FinaleRaceEvaluationForm>(won);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->PlayerDiamondRewardCount(), 500);
+    EXPECT_TRUE(form->IsPlayerWin());
+    UIUtility::CloseForm(FinaleRaceEvaluationForm::UniqueId());
+    Frames(1);
+    ASSERT_EQ(Open<FinaleRaceEvaluationForm>(FinaleRaceEvaluationForm::OpenParameter{}), form) << "kept instance";
+    EXPECT_EQ(form->PlayerDiamondRewardCount(), 0);
+    EXPECT_FALSE(form->IsPlayerWin());
 }
 
 }  // namespace

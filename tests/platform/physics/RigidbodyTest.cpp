@@ -84,6 +84,18 @@ TEST_F(RigidbodyTest, KinematicMovePositionPushesADynamicBody) {
     EXPECT_GT(crate->transform()->Position().x, 2.5f);
 }
 
+TEST_F(RigidbodyTest, ABodyHeldKinematicFallsOnceItIsMadeDynamicAgain) {
+    // As breakable and droppable course pieces are: kinematic in the world, then let go.
+    Rigidbody* box = DynamicBox("Box", {0, 5, 0}, {1, 1, 1}, 5.0f);
+    box->SetIsKinematic(true);
+    engine.RunFrames(5);
+    EXPECT_NEAR(box->transform()->Position().y, 5.0f, 1e-5f);
+    box->LetGo();
+    engine.RunFrames(Frames(0.5f));
+    EXPECT_NEAR(box->transform()->Position().y, 5.0f - 0.5f * 9.81f * 0.25f, 0.1f);
+    EXPECT_LT(box->Velocity().y, -4.0f);
+}
+
 TEST_F(RigidbodyTest, SleepZeroesVelocitiesAndPendingForces) {
     Rigidbody* rb = DynamicBox("Box", {0, 10, 0}, {1, 1, 1});
     rb->SetUseGravity(false);

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "game/car/wheels/CarWheels.h"
-#include "game/car/wheels/ICarWheelCollisionListener.h"
+#include "game/core/entity/ICarWheelCollisionListener.h"
 #include "game/core/GameTag.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider.h"

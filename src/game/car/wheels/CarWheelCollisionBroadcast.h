@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/car/CarComponent.h"
-#include "game/car/wheels/WheelPosition.h"
+#include "game/core/entity/WheelPosition.h"
 #include "platform/engine/Object.h"
 
 namespace platform {

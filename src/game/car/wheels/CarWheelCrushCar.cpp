@@ -4,7 +4,7 @@
 
 #include "game/car/wheels/CarWheels.h"
 #include "game/core/GameTag.h"
-#include "game/course/road/CrushCar.h"
+#include "game/course/crush/CrushCar.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/wheel/WheelCollider.h"

@@ -31,8 +31,8 @@ public:
     static std::shared_ptr<T> Create(Args&&... args) {
         auto system = std::make_shared<T>();
         system->available = true;
-        SystemEntry::AddSystem(system);
         try {
+            SystemEntry::AddSystem(system);
             if constexpr (requires { system->Construct(std::forward<Args>(args)...); })
                 system->Construct(std::forward<Args>(args)...);
             else

@@ -7,7 +7,7 @@
 
 namespace game {
 
-// Stand-in until the time-attack finish lands: on each collider of a score block, the block it belongs to.
+// On each collider of a time-attack score block: the block it belongs to.
 class CurveRoadBlockColliderLink final : public platform::Behaviour {
 public:
     CurveRoadBlock* Owner() const { return owner; }

@@ -20,8 +20,19 @@ platform::Collider* NitrogenTank::TankCollider() const {
 }
 
 void NitrogenTank::OnShow() {
+    RoadElement::OnShow();
     if (platform::Collider* c = TankCollider()) c->SetEnabled(true);
     if (rotateRoot) rotateRoot->gameObject()->SetActive(true);
+}
+
+bool NitrogenTank::Picked() const {
+    const platform::Collider* c = TankCollider();
+    return c && !c->Enabled();
+}
+
+void NitrogenTank::OnUpdate(float elapseSeconds) {
+    RoadElement::OnUpdate(elapseSeconds);
+    if (rotateRoot) rotateRoot->Rotate(platform::Vector3(0.0f, rotateSpeed * elapseSeconds, 0.0f), true);
 }
 
 void NitrogenTank::Pick() {

@@ -10,10 +10,13 @@ class Transform;
 
 namespace game {
 
-// Stand-in until the obstacles and pick-ups land: a nitrogen tank that a car takes once per show of its piece.
+// A spinning nitrogen tank that the first car to reach it takes, once per show of its piece.
 class NitrogenTank final : public RoadElement {
 public:
+    bool Picked() const;
+
     void OnShow() override;
+    void OnUpdate(float elapseSeconds) override;
     // Hides the tank and takes its collider out of the world.
     void Pick();
 

@@ -22,6 +22,7 @@ void AdvertisementSetting::Deserialize(const nlohmann::json& fields, const std::
     f.Read("interstitialAdCanPlayMinLevel", interstitialAdCanPlayMinLevel);
     f.Read("interstitialAdCoolDownSeconds", interstitialAdCoolDownSeconds);
     f.Read("successRewardAdResetInterstitialAdCoolDown", successRewardAdResetInterstitialAdCoolDown);
+    f.Read("showAdTimeoutSeconds", showAdTimeoutSeconds);
     f.Finish();
 }
 

@@ -15,6 +15,9 @@ public:
     int InterstitialAdCanPlayMinLevel() const { return interstitialAdCanPlayMinLevel; }
     float InterstitialAdCoolDownSeconds() const { return interstitialAdCoolDownSeconds; }
     bool SuccessRewardAdResetInterstitialAdCoolDown() const { return successRewardAdResetInterstitialAdCoolDown; }
+    // Wall-clock seconds an ad may stay on screen without the service reporting its end; then it counts as closed
+    // without reward.
+    float ShowAdTimeoutSeconds() const { return showAdTimeoutSeconds; }
     // The ad units of the running platform: the iPhone's on an iPhone, the Android ones everywhere else.
     const std::string& InterstitialKey() const { return OnIPhone() ? iosInterstitialKey : androidInterstitialKey; }
     const std::string& RewardKey() const { return OnIPhone() ? iosRewardKey : androidRewardKey; }
@@ -35,6 +38,7 @@ private:
     int interstitialAdCanPlayMinLevel = 3;
     float interstitialAdCoolDownSeconds = 60.0f;  // unscaled seconds
     bool successRewardAdResetInterstitialAdCoolDown = true;
+    float showAdTimeoutSeconds = 60.0f;
 };
 
 }  // namespace game::Setting

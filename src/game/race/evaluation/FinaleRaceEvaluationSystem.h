@@ -4,11 +4,13 @@
 
 namespace game {
 
-// Stand-in until the finale evaluation lands: pays nothing, only moves the player on a level (whatever the
-// place) with the computer cars' offset reset, so the next level loads.
+// The end of a finale: after a win it waits for the winner to land on the champion platform, then shows the
+// finishing order and pays the diamonds of the player's place (more through a rewarded ad). The level always
+// moves on.
 class FinaleRaceEvaluationSystem final : public FamilyMember<FinaleRaceEvaluationSystem, RaceEvaluationSystemBase> {
 protected:
     platform::Task<> EvaluationAsync() override;
+    int ResultFormType() const override;
 };
 
 }  // namespace game

@@ -51,60 +51,15 @@ namespace {
 
 constexpr int kWinSoundId = 5;
 
-// The race's measures for the reports, taken when the evaluation starts.
-struct RaceFacts {
-    int level = 0;
-    platform::ObjectRef<CarEntity> playerCar;
-    int carId = -1;
-    float maxAiPreferDistance = 0.0f;
-    float raceTime = 0.0f;
-};
-
-RaceFacts CollectRaceFacts() {
-    RaceFacts facts;
-    facts.level = GameDataSystem::Get()->Level();
-    if (RaceCarSystem* cars = RaceCarSystem::Get()) {
-        facts.playerCar = cars->PlayerCarEntity();
-        facts.maxAiPreferDistance = cars->GetAiMaxPreferDistanceZToPlayer();
-    }
-    if (CarEntity* car = facts.playerCar.Get()) facts.carId = car->CarId();
-    if (InRaceBaseSystem* race = InRaceBaseSystem::Get()) facts.raceTime = race->CurrentRaceTimer();
-    return facts;
-}
-
-int StopRecordAverageFrameRate() {
-    QualitySystem* quality = QualitySystem::Get();
-    return quality ? quality->StopRecordAverageFrameRate() : 0;
-}
-
-int JumpCount(CarEntity* car) {
-    auto* counter = car ? dynamic_cast<CarJumpCounter*>(car->GetComponent(CarJumpCounter::UniqueId())) : nullptr;
-    return counter ? counter->JumpCount() : 0;
-}
-
-// No more driving: input and engine off, brakes on.
-void StopCar(CarEntity* car) {
-    car->RemoveComponent(CarInputBase::UniqueId());
-    car->RemoveComponent(CarEngine::UniqueId());
-    car->AddComponent(std::make_shared<CarBrake>());
-}
-
-// What the result form reported back.
-struct FormResult {
-    bool complete = false;
-    bool isRewardAdWatched = false;
-    int luckyWheelMultiplier = 1;
-};
-
-NormalRaceEvaluationForm::OpenParameter FormParameter(int gainCoinCount, bool isWin,
-                                                      const std::shared_ptr<FormResult>& result) {
+NormalRaceEvaluationForm::OpenParameter FormParameter(
+    int gainCoinCount, bool isWin, const std::shared_ptr<RaceEvaluationSystemBase::FormResult>& result) {
     NormalRaceEvaluationForm::OpenParameter parameter;
     parameter.gainCoinCount = gainCoinCount;
     parameter.isWin = isWin;
     parameter.onComplete = [result](bool isRewardAdWatched, int luckyWheelMultiplier) {
         result->complete = true;
         result->isRewardAdWatched = isRewardAdWatched;
-        result->luckyWheelMultiplier = luckyWheelMultiplier;
+        result->value = luckyWheelMultiplier;
     };
     return parameter;
 }
@@ -122,17 +77,6 @@ struct LandingListener {
     }
 };
 
-bool InterstitialAllowed(int level) {
-    const auto* setting = Utility::SettingUtility::AdvertisementSetting();
-    AdvertisementSystem* ads = AdvertisementSystem::Get();
-    return setting && ads && level >= setting->InterstitialAdCanPlayMinLevel() && ads->CanShowInterstitial();
-}
-
-platform::Task<> ShowInterstitialAsync(int level) {
-    if (ReportEventSystem* report = ReportEventSystem::Get()) report->ReportInterstitialAdPlay(level);
-    co_await AdvertisementSystem::Get()->ShowInterstitialAsync();
-}
-
 // The player's car has not come to rest on a platform in time (it rocks on, or nothing lies under it): it is paid
 // the platform under it, or the cheapest one, and its finish chain stops so that no later landing is reported.
 int PayWithoutRest(CarEntity* car) {
@@ -148,12 +92,16 @@ int PayWithoutRest(CarEntity* car) {
     return coins;
 }
 
-// The counters may still be up from the level's load when the first touch came before they finished opening.
-platform::Task<> OpenCoinFormAsync() {
-    co_await UIUtility::OpenFormOrWaitingFormOpen(CoinForm::UniqueId());
+}  // namespace
+
+bool NormalRaceEvaluationSystem::AdvancesLevel() const {
+    CarEntity* player = GameUtility::GetCurrentPlayerCar();
+    return player && firstPlaceCar.Get() == player;
 }
 
-}  // namespace
+int NormalRaceEvaluationSystem::ResultFormType() const {
+    return NormalRaceEvaluationForm::UniqueId();
+}
 
 platform::Task<> NormalRaceEvaluationSystem::EvaluationAsync() {
     auto self = SharedThis(this);
@@ -183,13 +131,15 @@ platform::Task<> NormalRaceEvaluationSystem::WinningEvaluationAsync() {
             StopCar(ai);
 
     LandingListener landing{facts.playerCar.Get()};
-    const auto handler = platform::EventHandler::Bind<&LandingListener::OnCarLandScorePlatform>(&landing);
-    platform::EventComponent* events = Framework::EventComponent();
-    events->Subscribe(OnCarLandScorePlatformEventArgs::UniqueId(), handler);
-    auto landed = [&landing] { return landing.landed; };
-    const bool rested = co_await LandingWait::UntilLandedAsync(
-        landed, Utility::SettingUtility::GameSetting()->LandingWaitTimeoutSeconds());
-    events->Unsubscribe(OnCarLandScorePlatformEventArgs::UniqueId(), handler);
+    bool rested = false;
+    {
+        ScopedEventSubscription subscription(
+            OnCarLandScorePlatformEventArgs::UniqueId(),
+            platform::EventHandler::Bind<&LandingListener::OnCarLandScorePlatform>(&landing));
+        auto landed = [&landing] { return landing.landed; };
+        rested = co_await LandingWait::UntilLandedAsync(
+            landed, Utility::SettingUtility::GameSetting()->LandingWaitTimeoutSeconds());
+    }
     if (!rested) landing.coinCount = PayWithoutRest(facts.playerCar.Get());
     UIUtility::CloseForm(RaceForm::UniqueId());
     UIUtility::CloseForm(ControlForm::UniqueId());
@@ -208,9 +158,8 @@ platform::Task<> NormalRaceEvaluationSystem::WinningEvaluationAsync() {
             frameRate, facts.raceTime, JumpCount(facts.playerCar.Get()), RaceCompleteStatusName::Winning,
             std::string(result->isRewardAdWatched ? RaceWinningRewardTypeName::LuckyWheelReward
                                                   : RaceWinningRewardTypeName::NoReward),
-            result->luckyWheelMultiplier, std::nullopt, landing.coinCount * result->luckyWheelMultiplier, 0);
-    data->IncreaseRaceLevel();
-    data->ResetAiDistanceZToPlayerAdjustValue();
+            result->value, std::nullopt, landing.coinCount * result->value, 0);
+    MoveToNextLevel();
     co_await platform::Delay(1.0);
     UIUtility::CloseForm(NormalRaceEvaluationForm::UniqueId());
     UIUtility::CloseForm(CoinForm::UniqueId());
@@ -259,7 +208,7 @@ platform::Task<> NormalRaceEvaluationSystem::LoseEvaluationAsync() {
             frameRate, facts.raceTime, JumpCount(facts.playerCar.Get()), RaceCompleteStatusName::Lose, std::nullopt, 1,
             std::string(result->isRewardAdWatched ? RaceLoseRewardTypeName::LuckyWheelReward
                                                   : RaceLoseRewardTypeName::NoThanksReward),
-            failCoins * result->luckyWheelMultiplier, 0);
+            failCoins * result->value, 0);
     data->IncreaseAiDistanceZToPlayerAdjustValue(
         Utility::SettingUtility::AiSetting()->AIDistanceZToPlayerChangeWhenRaceLose());
     UIUtility::CloseForm(FailForm::UniqueId());

@@ -13,6 +13,9 @@ public:
 
 protected:
     platform::Task<> EvaluationAsync() override;
+    // Only a win moves on; a loss plays the level again.
+    bool AdvancesLevel() const override;
+    int ResultFormType() const override;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/services/ads/AdvertisementSystem.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "game/core/Framework.h"
 #include "game/core/events/OnRewardAdvertisementLoadedEventArgs.h"
@@ -83,6 +84,26 @@ void AdvertisementSystem::OnUpdate(float) {
     if (bannerAdLoader) bannerAdLoader->Update(delta);
     if (interstitialAdLoader) interstitialAdLoader->Update(delta);
     if (rewardAdLoader) rewardAdLoader->Update(delta);
+    GiveUpOnSilentAds();
+}
+
+void AdvertisementSystem::GiveUpOnSilentAds() {
+    const double now = platform::Time::RealtimeSinceStartup();
+    const double timeout = AdSetting().ShowAdTimeoutSeconds();
+    if (rewardShowing && now - rewardShowStartTime >= timeout) {
+        rewardShowing = false;
+        if (rewardAdLoader) rewardAdLoader->TryLoad();
+        ReleaseBlockIfNoAdPlays();
+        if (auto callback = std::exchange(onRewardAdPlayComplete, nullptr)) callback(false);
+        if (std::exchange(rewardDisplayed, false)) OnAdvertisementHidden();
+    }
+    if (interstitialShowing && now - interstitialShowStartTime >= timeout) {
+        interstitialShowing = false;
+        if (interstitialAdLoader) interstitialAdLoader->TryLoad();
+        ReleaseBlockIfNoAdPlays();
+        if (auto callback = std::exchange(onInterstitialAdPlayComplete, nullptr)) callback();
+        if (std::exchange(interstitialDisplayed, false)) OnAdvertisementHidden();
+    }
 }
 
 bool AdvertisementSystem::CanShowInterstitial() const {
@@ -91,9 +112,16 @@ bool AdvertisementSystem::CanShowInterstitial() const {
 }
 
 void AdvertisementSystem::ShowInterstitial(std::function<void()> onComplete) {
+    if (IsShowingAd()) {
+        // One ad at a time: the one on screen keeps its callback and the block.
+        if (onComplete) onComplete();
+        return;
+    }
     if (CanShowInterstitial()) {
         onInterstitialAdPlayComplete = std::move(onComplete);
         interstitialShowing = true;
+        interstitialDisplayed = false;
+        interstitialShowStartTime = platform::Time::RealtimeSinceStartup();
         EnableBlock(true);
         Service().ShowInterstitial(AdSetting().InterstitialKey());
         return;
@@ -105,7 +133,7 @@ void AdvertisementSystem::ShowInterstitial(std::function<void()> onComplete) {
 
 platform::Task<> AdvertisementSystem::ShowInterstitialAsync() {
     auto self = SharedThis(this);
-    if (!CanShowInterstitial()) {
+    if (!CanShowInterstitial() || IsShowingAd()) {
         ShowInterstitial(nullptr);
         co_return;
     }
@@ -120,9 +148,16 @@ bool AdvertisementSystem::CanShowReward() const {
 }
 
 void AdvertisementSystem::ShowReward(std::function<void(bool)> onComplete) {
+    if (IsShowingAd()) {
+        // One ad at a time: the one on screen keeps its callback and the block.
+        if (onComplete) onComplete(false);
+        return;
+    }
     if (CanShowReward()) {
         onRewardAdPlayComplete = std::move(onComplete);
         rewardShowing = true;
+        rewardDisplayed = false;
+        rewardShowStartTime = platform::Time::RealtimeSinceStartup();
         EnableBlock(true);
         Service().ShowRewardedAd(AdSetting().RewardKey());
         return;
@@ -133,7 +168,7 @@ void AdvertisementSystem::ShowReward(std::function<void(bool)> onComplete) {
 
 platform::Task<bool> AdvertisementSystem::ShowRewardAsync() {
     auto self = SharedThis(this);
-    if (!CanShowReward()) {
+    if (!CanShowReward() || IsShowingAd()) {
         ShowReward(nullptr);
         co_return false;
     }
@@ -181,6 +216,9 @@ void AdvertisementSystem::OnInterstitialAdFailedToDisplay(const std::string&, co
 }
 
 void AdvertisementSystem::OnInterstitialAdDisplayed(const std::string&) {
+    // Late news of an ad already given up on: nothing is paused for it.
+    if (!interstitialShowing) return;
+    interstitialDisplayed = true;
     OnAdvertisementPlayed();
 }
 
@@ -191,6 +229,7 @@ void AdvertisementSystem::OnInterstitialHidden(const std::string&) {
     lastInterstitialShownTime = Now();
     ++interstitialAdPlayedCount;
     if (auto callback = std::exchange(onInterstitialAdPlayComplete, nullptr)) callback();
+    interstitialDisplayed = false;
     OnAdvertisementHidden();
 }
 
@@ -217,6 +256,8 @@ void AdvertisementSystem::OnRewardedAdFailedToDisplay(const std::string&, const 
 void AdvertisementSystem::OnRewardedAdDisplayed(const std::string&) {
     // The next rewarded ad loads while this one plays.
     rewardAdLoader->TryLoad();
+    if (!rewardShowing) return;
+    rewardDisplayed = true;
     OnAdvertisementPlayed();
 }
 
@@ -229,6 +270,7 @@ void AdvertisementSystem::OnRewardAdHidden(const std::string&) {
     rewardShowing = false;
     ReleaseBlockIfNoAdPlays();
     if (auto callback = std::exchange(onRewardAdPlayComplete, nullptr)) callback(false);
+    rewardDisplayed = false;
     OnAdvertisementHidden();
 }
 

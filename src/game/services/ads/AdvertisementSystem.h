@@ -25,13 +25,16 @@ public:
     void OnUpdate(float deltaTime) override;
 
     bool CanShowInterstitial() const;
+    // onComplete once the interstitial has closed, failed to display or timed out; at once when another ad is
+    // still on screen; never when no interstitial can be shown.
     void ShowInterstitial(std::function<void()> onComplete);
     // Completes when the interstitial has closed or failed to display (at once when it cannot be shown).
     platform::Task<> ShowInterstitialAsync();
 
     // The service has a rewarded ad ready.
     bool CanShowReward() const;
-    // onComplete(true) when the ad paid out, (false) when it was closed early or failed to display.
+    // onComplete(true) when the ad paid out, (false) when it was closed early, failed to display, never reported
+    // back within the time-out, or was asked for while another ad is still on screen (then at once).
     void ShowReward(std::function<void(bool)> onComplete);
     // The ad's outcome (false at once when it cannot be shown).
     platform::Task<bool> ShowRewardAsync();
@@ -80,6 +83,8 @@ private:
     static float Now();
     // The block is one switch: it stays up while any ad is still on screen.
     void ReleaseBlockIfNoAdPlays();
+    // An ad the service never reported the end of: closed without reward once the time-out has passed.
+    void GiveUpOnSilentAds();
 
     std::unique_ptr<AdLoader> rewardAdLoader;
     std::unique_ptr<AdLoader> interstitialAdLoader;
@@ -92,6 +97,11 @@ private:
     // An ad asked to show and not yet ended: a refused second show must not take its callback or block away.
     bool interstitialShowing = false;
     bool rewardShowing = false;
+    // Wall-clock time each show was asked for, and whether it got on screen (the iPhone pause ran for it).
+    double interstitialShowStartTime = 0.0;
+    double rewardShowStartTime = 0.0;
+    bool interstitialDisplayed = false;
+    bool rewardDisplayed = false;
 };
 
 }  // namespace game

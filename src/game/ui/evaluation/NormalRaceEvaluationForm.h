@@ -3,19 +3,15 @@
 #include <functional>
 #include <optional>
 
-#include "game/ui/GameUIFormLogic.h"
-#include "platform/engine/Object.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/graphics/Text.h"
+#include "game/ui/evaluation/LuckyWheelResultForm.h"
 
 namespace game {
 
-// The result of a normal race: the title, the coins won and one button that takes them. The coins fly to the
-// counters and are credited there; only then does the form report back. Its opener closes it.
-// (No lucky wheel yet: the reward is always taken as it is, without an ad.)
-class NormalRaceEvaluationForm final : public GameUIFormLogicWithId<NormalRaceEvaluationForm> {
+// The result of a normal race: "YOU WIN" or "YOU LOST", the coins won, the lucky wheel and the way out. Its opener
+// closes it.
+class NormalRaceEvaluationForm final : public GameUIFormLogicWithId<NormalRaceEvaluationForm, LuckyWheelResultForm> {
 public:
-    using OnComplete = std::function<void(bool isRewardAdWatched, int luckyWheelMultiplier)>;
+    using OnComplete = LuckyWheelResultForm::OnComplete;
 
     class OpenParameter {
     public:
@@ -26,20 +22,16 @@ public:
 
     static void Describe(platform::FieldSet<NormalRaceEvaluationForm>& f);
 
-    void OnInit(void* userData) override;
     void OnOpen(const std::any& userData) override;
 
-    platform::Button* TakeButton() const { return takeButton; }
-    platform::Text* TitleText() const { return titleText; }
-    platform::Text* GainCoinText() const { return gainCoinText; }
+    platform::Text* GainCoinText() const { return gainText; }
+
+protected:
+    const char* WinTitle() const override { return "YOU WIN"; }
+    const char* LoseTitle() const override { return "YOU LOST"; }
+    bool PaysDiamonds() const override { return false; }
 
 private:
-    void OnTakeClicked();
-
-    platform::ObjectRef<platform::Text> titleText;
-    platform::ObjectRef<platform::Text> gainCoinText;
-    platform::ObjectRef<platform::Button> takeButton;
-    platform::ObjectRef<platform::Text> takeText;
     std::optional<OpenParameter> openParameter;
 };
 

@@ -3,19 +3,16 @@
 #include <functional>
 #include <optional>
 
-#include "game/ui/GameUIFormLogic.h"
-#include "platform/engine/Object.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/graphics/Text.h"
+#include "game/ui/evaluation/LuckyWheelResultForm.h"
 
 namespace game {
 
-// The result of a time attack: the title, the diamonds won and one button that takes them. The diamonds fly to
-// the counters and are credited there; only then does the form report back. Its opener closes it.
-// (No lucky wheel yet: the reward is always taken as it is, without an ad.)
-class TimeAttackRaceEvaluationForm final : public GameUIFormLogicWithId<TimeAttackRaceEvaluationForm> {
+// The result of a time attack: "COMPLETE!" or "TIME OUT!", the diamonds won, the lucky wheel and the way out.
+// Its opener closes it.
+class TimeAttackRaceEvaluationForm final
+    : public GameUIFormLogicWithId<TimeAttackRaceEvaluationForm, LuckyWheelResultForm> {
 public:
-    using OnComplete = std::function<void(bool isRewardAdWatched, int luckyWheelMultiplier)>;
+    using OnComplete = LuckyWheelResultForm::OnComplete;
 
     class OpenParameter {
     public:
@@ -26,18 +23,16 @@ public:
 
     static void Describe(platform::FieldSet<TimeAttackRaceEvaluationForm>& f);
 
-    void OnInit(void* userData) override;
     void OnOpen(const std::any& userData) override;
 
-    platform::Button* TakeButton() const { return takeButton; }
+    platform::Text* GainDiamondText() const { return gainText; }
+
+protected:
+    const char* WinTitle() const override { return "COMPLETE!"; }
+    const char* LoseTitle() const override { return "TIME OUT!"; }
+    bool PaysDiamonds() const override { return true; }
 
 private:
-    void OnTakeClicked();
-
-    platform::ObjectRef<platform::Text> titleText;
-    platform::ObjectRef<platform::Text> gainDiamondText;
-    platform::ObjectRef<platform::Button> takeButton;
-    platform::ObjectRef<platform::Text> takeText;
     std::optional<OpenParameter> openParameter;
 };
 

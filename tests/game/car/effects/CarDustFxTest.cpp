@@ -10,7 +10,6 @@
 #include "game/car/effects/CarNitrogenEffect.h"
 #include "game/data/settings/MapSetting.h"
 #include "game/services/map/MapResourceSystem.h"
-#include "game/startup/GameTypes.h"
 #include "platform/engine/Transform.h"
 #include "platform/particles/ParticleSystem.h"
 
@@ -20,7 +19,6 @@ namespace {
 // The car world with a map set's dust effects pooled and the road marked as main-road ground.
 struct DustWorld : car_test::CarTestWorld {
     DustWorld() {
-        RegisterGameTypes();
         std::vector<std::shared_ptr<platform::ScriptableObject>> settings(14);
         settings[0] = car_test::DefaultSetting<Setting::GameSetting>("Setting/GameSetting.asset");
         settings[1] =

@@ -18,7 +18,6 @@
 #include "game/services/sound/SoundResourceSet.h"
 #include "game/services/sound/SoundSystem.h"
 #include "game/services/sound/SoundUtility.h"
-#include "game/startup/GameTypes.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 
@@ -35,7 +34,6 @@ public:
 // The car world with the game's sound set playing on a real sound system.
 struct SoundWorld : car_test::CarTestWorld {
     SoundWorld() {
-        RegisterGameTypes();
         platform::AudioListener::ResetForTests();
         set =
             std::dynamic_pointer_cast<SoundResourceSet>(platform::AssetStore::Load("Assets/Game/Sound/SoundSet.asset"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/car/wheels/WheelPosition.h"
+#include "game/core/entity/WheelPosition.h"
 
 namespace platform {
 class WheelCollider;

@@ -29,33 +29,20 @@
 #include "platform/framework/ResourceComponent.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/runtime/Engine.h"
+#include "support/GamePart.h"
 
 namespace game::test {
 
-// A running engine with the framework, the system registry, a progress record in a temporary directory and the
-// settings a test gives; the game's own assets as the asset store.
+// The game booted up to its framework (its own assets, project settings and framework scene), with small tables
+// and the settings a test gives; a progress record in a temporary directory.
 class GameServicesFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        namespace fs = std::filesystem;
-        RegisterGameTypes();
-        dir = fs::temp_directory_path() / ("rollout-services-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        platform::Application::SetPersistentDataPath(dir.string());
         previousRoots = platform::AssetStore::Roots();
-        platform::AssetStore::Clear();
-        const fs::path root = game::SourceAssetsDir();
-        platform::AssetStore::SetRoots({{root, root / "Game"}});
         platform::RenderPipeline::ResetForTests();
-        engine = std::make_unique<platform::Engine>();
-        platform::GameObject* framework = platform::GameObject::Create("GameFramework");
-        framework->AddComponent<platform::GameEntry>();
-        framework->AddComponent<platform::EventComponent>();
-        framework->AddComponent<platform::ResourceComponent>();
-        platform::GameObject::Create("Framework")->AddComponent<Framework>();
-        platform::GameObject::Create("SystemEntry")->AddComponent<SystemEntry>();
-        engine->RunFrame();
+        part = std::make_unique<test_support::GamePart>(
+            std::string("services-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        engine = &part->Engine();
 
         Table::CarTable::Value car;
         car.Id = 1;
@@ -71,12 +58,9 @@ protected:
         settings[4] = ai;
     }
     void TearDown() override {
-        engine.reset();
-        Utility::SettingUtility::ClearForTests();
+        part.reset();
         platform::RenderPipeline::ResetForTests();
-        platform::AssetStore::Clear();
         platform::AssetStore::SetRoots(previousRoots);
-        std::filesystem::remove_all(dir);
     }
 
     void UseMapNames(const std::vector<std::string>& names) {
@@ -96,9 +80,9 @@ protected:
         return *gameData;
     }
 
-    std::filesystem::path dir;
     std::vector<platform::AssetRoot> previousRoots;
-    std::unique_ptr<platform::Engine> engine;
+    std::unique_ptr<test_support::GamePart> part;
+    platform::Engine* engine = nullptr;
     std::vector<std::shared_ptr<platform::ScriptableObject>> settings;
     std::shared_ptr<GameDataSystem> gameData;
 };
