@@ -109,6 +109,8 @@ struct HazardSession {
         test_support::WriteSave(dir, save);
         session.emplace(dir);
         finger.SetWheelStyle(style);
+        // The car the save gives, all through: an upgrade bought between races would change what the range shows.
+        finger.SetShopping(false);
     }
 
     // Plays frame by frame until `done` holds or the race is evaluated; true when `done` held.

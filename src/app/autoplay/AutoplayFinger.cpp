@@ -109,7 +109,12 @@ void AutoplayFinger::Update() {
     }
     Lift();
     if (cooldownFrames > 0) return;
-    if (const EconomyFinger::Step step = economy.Update(); step != EconomyFinger::Step::Idle) {
+    if (!shopping) {
+        if (auto* offer = OpenForm<game::TryCarForm>()) {
+            if (TapControl(ObjectOf(offer->CloseButton()))) cooldownFrames = kTapCooldownFrames;
+            return;
+        }
+    } else if (const EconomyFinger::Step step = economy.Update(); step != EconomyFinger::Step::Idle) {
         if (step == EconomyFinger::Step::Tapped) cooldownFrames = kTapCooldownFrames;
         return;
     }
