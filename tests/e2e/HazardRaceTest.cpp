@@ -101,14 +101,18 @@ int FirstNormalLevelWith(int segmentId) {
 
 // A player at `level` who plays with the finger sizing the wheels as `style` says.
 struct HazardSession {
-    HazardSession(const std::string& name, int level, AutoplayFinger::WheelStyle style)
+    HazardSession(const std::string& name, int level, AutoplayFinger::WheelStyle style, bool lentCarOffer = true)
         : dir(test_support::FreshDataDir("hazard-" + name)) {
         PersistenceData save;
         save.level = level;
         save.lastVipRewardCollectUnixTime = test_support::kEpoch - 3600;
+        // No diamonds, no lent-car offer at the first touch: the race starts as soon as the level is ready.
+        if (!lentCarOffer) save.diamond = 0;
         test_support::WriteSave(dir, save);
         session.emplace(dir);
         finger.SetWheelStyle(style);
+        // The car the save gives, all through: an upgrade bought between races would change what the range shows.
+        finger.SetShopping(false);
     }
 
     // Plays frame by frame until `done` holds or the race is evaluated; true when `done` held.
@@ -313,7 +317,9 @@ TEST(HazardRaceTest, AParkedCarDentsUnderTheWheelsAndIsUndentedAtHide) {
 TEST(HazardRaceTest, AMovingBlockFollowsItsPathUntilACarBodyHitsItThenFallsFree) {
     const int level = FirstNormalLevelWith(19);
     ASSERT_GT(level, 0);
-    HazardSession play("moving", level, AutoplayFinger::WheelStyle::Smallest);
+    // The blocks going round their loops move from the level's load: the car meets them only if nothing holds
+    // the start back (the lent-car offer does).
+    HazardSession play("moving", level, AutoplayFinger::WheelStyle::Smallest, false);
     ASSERT_TRUE(play.PlayUntil([&] { return play.Racing(); }));
     std::vector<MovementBlock*> blocks = play.Elements<MovementBlock>();
     std::vector<PhysicHandleMovementBlockAssemble*> assembles = play.Elements<PhysicHandleMovementBlockAssemble>();

@@ -33,14 +33,31 @@ using namespace race_flow_test;
 
 namespace {
 
-// The score platform straight under the car, or null.
-FinishRoadScorePlatform* PlatformUnder(const CarEntity* car) {
+// The score platform a single ray meets straight down from `from`, or null.
+FinishRoadScorePlatform* PlatformBelow(const platform::Vector3& from) {
     platform::RaycastHit hit;
-    if (!platform::Physics::Raycast(car->transform()->Position() + platform::Vector3(0, 5, 0),
-                                    platform::Vector3(0, -1, 0), hit, 20.0f, GameLayerMask::Road))
+    if (!platform::Physics::Raycast(from + platform::Vector3(0, 5, 0), platform::Vector3(0, -1, 0), hit, 20.0f,
+                                    GameLayerMask::Road))
         return nullptr;
     const auto* owner = hit.collider->GetComponent<ScorePlatformColliderOwner>();
     return owner ? owner->Owner() : nullptr;
+}
+
+// The score platform the car rests on, or null; a car standing across two platforms rests on the better-paying
+// one (its centre and the corners of its footprint are sampled).
+FinishRoadScorePlatform* PlatformUnder(const CarEntity* car) {
+    const platform::Vector3 centre = car->transform()->Position();
+    FinishRoadScorePlatform* best = PlatformBelow(centre);
+    const platform::Transform* box = car->CarDeceleratorDetectorSizeHandler();
+    if (!box) return best;
+    // The footprint lies level, the box's height along the course.
+    const float halfX = box->LocalScale().x * 0.5f, halfZ = box->LocalScale().y * 0.5f;
+    for (const float dx : {-halfX, halfX})
+        for (const float dz : {-halfZ, halfZ}) {
+            FinishRoadScorePlatform* p = PlatformBelow(centre + platform::Vector3(dx, 0, dz));
+            if (p && (!best || p->Score() > best->Score())) best = p;
+        }
+    return best;
 }
 
 // Collisions of the player's car with anything on the car layer.

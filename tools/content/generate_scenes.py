@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the race scenes (day and night): camera rig, speed lines, lights and light probes."""
+"""Writes the race scenes (day and night): camera rig, speed lines, lights and light probes; and the garage scene
+(turntable, camera, lights)."""
 import json
 import os
 
@@ -71,7 +72,38 @@ def scene(night):
     return {"objects": objects}
 
 
-for name, night in (("Game_Day", False), ("Game_Night", True)):
+# The garage stands away from the courses (they run along +Z from the origin), so a race scene still unloading
+# never touches the car on the turntable.
+GARAGE_ORIGIN = [600, 0, 0]
+
+
+def garage_scene():
+    return {"objects": [
+        {"name": "Garage", "transform": {"position": GARAGE_ORIGIN},
+         "components": [{"type": "GarageSceneManager", "fields": {
+             "carPoint": "Garage/Turntable", "camera": "Garage/GarageCamera#Camera",
+             "dragRotateSpeed": 10, "rotateStopDuration": 1}}],
+         "children": [
+             # The car hangs 0.5 m above the turntable and settles on its floor.
+             {"name": "Turntable", "transform": {"position": [0, 0, 0]}},
+             {"name": "Floor", "layer": 10, "transform": {"position": [0, -0.5, 0], "scale": [8, 1, 8]},
+              "components": [{"type": "BoxCollider", "fields": {}}]},
+             {"name": "GarageCamera", "transform": {"position": [0, 2.2, -7], "rotation": [12, 0, 0]},
+              "components": [
+                  {"type": "Camera", "fields": {"cullingMask": GAME_CAMERA_MASK, "fieldOfView": 45,
+                                                "nearClipPlane": 0.3, "farClipPlane": 100, "allowHDR": True}},
+                  {"type": "AudioListener"}]},
+             {"name": "KeyLight", "transform": {"rotation": [45, -40, 0]},
+              "components": [{"type": "Light", "fields": {"type": 1, "color": [1.0, 0.97, 0.92],
+                                                          "intensity": 1.1, "shadows": 2}}]},
+             {"name": "FillLight", "transform": {"position": [-3, 3, -3]},
+              "components": [{"type": "Light", "fields": {"type": 2, "color": [0.6, 0.7, 1.0],
+                                                          "intensity": 0.8, "range": 12}}]},
+         ]},
+    ]}
+
+
+for name, content in (("Game_Day", scene(False)), ("Game_Night", scene(True)), ("Garage_01", garage_scene())):
     with open(os.path.join(ROOT, name + ".scene"), "w") as f:
-        json.dump(scene(night), f, indent=1)
+        json.dump(content, f, indent=1)
         f.write("\n")

@@ -20,6 +20,7 @@
 #include "game/ui/evaluation/TimeAttackRaceEvaluationForm.h"
 #include "game/ui/forms/AppScoreForm.h"
 #include "game/ui/forms/ControlForm.h"
+#include "game/ui/forms/TryCarForm.h"
 #include "game/ui/forms/VipRewardForm.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
@@ -99,13 +100,24 @@ bool AutoplayFinger::ParseWheelStyle(const std::string& name, WheelStyle& style)
 
 void AutoplayFinger::Update() {
     if (cooldownFrames > 0) --cooldownFrames;
-    const bool racing = game::InRaceBaseSystem::Get() != nullptr && game::RaceEvaluationSystemBase::Get() == nullptr;
+    // The race system stays through its end flow: once evaluated it may still ask to buy the lent car.
+    const bool racing = game::InRaceBaseSystem::Get() != nullptr && game::RaceEvaluationSystemBase::Get() == nullptr &&
+                        !UIUtility::IsFormOpened(game::TryCarForm::UniqueId());
     if (racing) {
         if (steering) Steer();
         return;
     }
     Lift();
     if (cooldownFrames > 0) return;
+    if (!shopping) {
+        if (auto* offer = OpenForm<game::TryCarForm>()) {
+            if (TapControl(ObjectOf(offer->CloseButton()))) cooldownFrames = kTapCooldownFrames;
+            return;
+        }
+    } else if (const EconomyFinger::Step step = economy.Update(); step != EconomyFinger::Step::Idle) {
+        if (step == EconomyFinger::Step::Tapped) cooldownFrames = kTapCooldownFrames;
+        return;
+    }
     if (TapDecisionButtons() || TapTouchPadToStart()) cooldownFrames = kTapCooldownFrames;
 }
 

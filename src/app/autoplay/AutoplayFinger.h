@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "app/autoplay/EconomyFinger.h"
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
 
@@ -50,6 +51,9 @@ public:
     // Off: the finger starts races and taps the forms but never swipes during a race (a player who lets the car
     // drive itself).
     void SetSteering(bool on) { steering = on; }
+    // Off: the finger never spends between races (no upgrade, no garage visit) and turns the lent car down, so that
+    // a fixed range of levels is raced with the car the save gives.
+    void SetShopping(bool on) { shopping = on; }
 
     // The wheel size the finger wants now, 0..1 (diagnostics, tests).
     float TargetWheelScale() const { return targetWheelScale; }
@@ -69,7 +73,9 @@ private:
 
     static constexpr int kPointer = 0;
 
+    EconomyFinger economy;
     bool steering = true;
+    bool shopping = true;
     WheelStyle wheelStyle = WheelStyle::Road;
     int cooldownFrames = 0;  // a person needs a moment between taps
     bool pressing = false;   // the steering finger is on the pad

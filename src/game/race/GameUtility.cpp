@@ -7,7 +7,7 @@
 #include "game/core/Framework.h"
 #include "game/core/procedures/CustomProcedureComponent.h"
 #include "game/core/procedures/ProcedureGarage.h"
-#include "game/data/tables/UpgradePriceTable.h"
+#include "game/data/PropertyUpgradePrice.h"
 
 #include "game/data/GameDataSystem.h"
 #include "game/data/PartsAndWheelBonus.h"
@@ -27,11 +27,7 @@ void GameUtility::GetCarPartsAndWheelAdditionEngineAndBoostLevel(int carId, int&
 }
 
 int GameUtility::GetPropertyUpgradePrice(int propertyLevel) {
-    const auto& rows = Table::UpgradePriceTable::valueList;
-    if (rows.empty()) throw std::runtime_error("UpgradePrice表没有数据,请检查");
-    // The level comes from the save: an edited or broken one must not index before the first row.
-    const std::size_t level = static_cast<std::size_t>(std::max(propertyLevel, 1));
-    return level <= rows.size() ? rows[level - 1]->Price : rows.back()->Price;
+    return PropertyUpgradePrice(propertyLevel);
 }
 
 CarEntity* GameUtility::GetCurrentPlayerCar() {

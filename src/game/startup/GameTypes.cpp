@@ -3,6 +3,7 @@
 #include "game/car/RegisterCarComponents.h"
 #include "game/course/RegisterCourseComponents.h"
 #include "game/data/settings/RegisterSettingAssetTypes.h"
+#include "game/race/garage/RegisterGarageTypes.h"
 #include "game/startup/RegisterSoundMapAndCameraTypes.h"
 #include "game/ui/RegisterUIFormTypes.h"
 #include "platform/physics/RegisterPhysicsComponents.h"
@@ -21,6 +22,7 @@ void RegisterGameTypes() {
         RegisterCourseComponents();
         RegisterCarComponents();
         RegisterUIFormTypes();
+        RegisterGarageTypes();
         return true;
     }();
     (void)registered;

@@ -23,7 +23,22 @@
 #include "game/ui/forms/TryCarForm.h"
 #include "game/ui/forms/VipRewardForm.h"
 #include "game/ui/forms/WaitingForm.h"
+#include "game/ui/garage/CarButton.h"
+#include "game/ui/garage/CarList.h"
+#include "game/ui/garage/CarPropertyBar.h"
+#include "game/ui/garage/CarPropertyPanel.h"
+#include "game/ui/garage/FunctionButtons.h"
 #include "game/ui/garage/GarageForm.h"
+#include "game/ui/garage/PageTab.h"
+#include "game/ui/garage/PartButton.h"
+#include "game/ui/garage/PartList.h"
+#include "game/ui/garage/WheelButton.h"
+#include "game/ui/garage/WheelList.h"
+#include "game/ui/ready/GarageEntranceButton.h"
+#include "game/ui/ready/LevelMapInfo.h"
+#include "game/ui/ready/NormalProgressBarPoint.h"
+#include "game/ui/ready/PlayerPropertyUpgradeButton.h"
+#include "game/ui/ready/RaceProgressBar.h"
 #include "game/ui/tutorial/ControlHintForm.h"
 #include "game/ui/tutorial/GuideForm.h"
 #include "game/ui/tutorial/WheelScaleToSpeedHintForm.h"
@@ -45,6 +60,16 @@ void RegisterUIFormTypes() {
     R::Register<BlackForm>("BlackForm");
     R::Register<LoadingForm>("LoadingForm");
     R::Register<GarageForm>("GarageForm");
+    R::Register<CarButton>("CarButton");
+    R::Register<CarList>("CarList");
+    R::Register<CarPropertyBar>("CarPropertyBar");
+    R::Register<CarPropertyPanel>("CarPropertyPanel");
+    R::Register<FunctionButtons>("FunctionButtons");
+    R::Register<PageTab>("PageTab");
+    R::Register<PartButton>("PartButton");
+    R::Register<PartList>("PartList");
+    R::Register<WheelButton>("WheelButton");
+    R::Register<WheelList>("WheelList");
     R::Register<NormalRaceEvaluationForm>("NormalRaceEvaluationForm");
     R::Register<FailForm>("FailForm");
     R::Register<CountDownForm>("CountDownForm");
@@ -55,6 +80,12 @@ void RegisterUIFormTypes() {
     R::Register<SettingForm>("SettingForm");
     R::Register<GuideForm>("GuideForm");
     R::Register<RaceReadyForm>("RaceReadyForm");
+    R::Register<PlayerPropertyUpgradeButton>("PlayerPropertyUpgradeButton");
+    R::Register<GarageEntranceButton>("GarageEntranceButton");
+    R::Register<LevelMapInfo>("LevelMapInfo");
+    R::Register<RaceProgressBar>("RaceProgressBar");
+    R::Register<NormalProgressBarPoint>("NormalProgressBarPoint");
+    R::Register<FinalProgressBarPoint>("FinalProgressBarPoint");
     R::Register<FinaleRaceEvaluationForm>("FinaleRaceEvaluationForm");
     R::Register<LuckyWheelButton>("LuckyWheelButton");
     R::Register<RankEntry>("RankEntry");

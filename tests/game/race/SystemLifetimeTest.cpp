@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "game/core/systems/SystemScope.h"
-#include "game/race/GarageMainSystem.h"
 #include "game/race/RaceFlowSession.h"
 #include "game/race/RaceMainSystem.h"
+#include "game/race/garage/GarageMainSystem.h"
 #include "game/race/start/RaceStartHandleSystem.h"
 #include "game/ui/UIUtility.h"
 #include "game/ui/forms/CoinForm.h"

@@ -1,5 +1,7 @@
 #include "game/car/effects/CarUpgradeEffect.h"
 
+#include <memory>
+
 #include "game/car/CarEntity.h"
 #include "game/car/CarSettings.h"
 #include "game/data/settings/GameSetting.h"
@@ -21,6 +23,16 @@ void CarUpgradeEffect::PlayEffect() {
     const float push = platform::Random::Range(setting.MINPushForceWhenCarUpgradeInGarage(),
                                                setting.MAXPushForceWhenCarUpgradeInGarage());
     car->Rigidbody()->AddForce(platform::Vector3::up() * push, platform::ForceMode::Impulse);
+}
+
+void CarUpgradeEffect::PlayOn(CarEntity& car) {
+    auto* effect = dynamic_cast<CarUpgradeEffect*>(car.GetComponent(UniqueId()));
+    if (!effect) {
+        auto added = std::make_shared<CarUpgradeEffect>();
+        effect = added.get();
+        car.AddComponent(std::move(added));
+    }
+    effect->PlayEffect();
 }
 
 void CarUpgradeEffect::OnEntityUpdate(float elapseSeconds, float) {

@@ -10,6 +10,8 @@ public:
     void OnComponentDetach() override;
     void OnEntityUpdate(float elapseSeconds, float realElapseSeconds) override;
     void PlayEffect();
+    // Plays the effect on `car`, giving it the component first when it has none.
+    static void PlayOn(CarEntity& car);
 
 private:
     float nitrogenTimer = 0.0f;

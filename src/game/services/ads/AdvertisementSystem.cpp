@@ -286,11 +286,13 @@ void AdvertisementSystem::OnRewardedAdReceivedReward(const std::string&, const p
 void AdvertisementSystem::OnAdvertisementPlayed() {
     if (platform::Application::Platform() != platform::RuntimePlatform::IPhonePlayer) return;
     if (pauseCamerasAndSoundHook) pauseCamerasAndSoundHook();
+    if (garageCameraPauseHook) garageCameraPauseHook(true);
 }
 
 void AdvertisementSystem::OnAdvertisementHidden() {
     if (platform::Application::Platform() != platform::RuntimePlatform::IPhonePlayer) return;
     if (resumeCamerasAndSoundHook) resumeCamerasAndSoundHook();
+    if (garageCameraPauseHook) garageCameraPauseHook(false);
 }
 
 }  // namespace game

@@ -68,6 +68,8 @@ public:
     static inline std::function<void(bool)> blackFormEnableBlockHook;
     static inline std::function<void()> pauseCamerasAndSoundHook;
     static inline std::function<void()> resumeCamerasAndSoundHook;
+    // The garage's camera, off while an ad plays on the iPhone (true) and on again after it (false).
+    static inline std::function<void(bool)> garageCameraPauseHook;
 
     // For tests.
     const AdLoader* RewardAdLoader() const { return rewardAdLoader.get(); }
