@@ -11,7 +11,7 @@ namespace platform {
 
 class Camera;
 class Material;
-class Matrix4x4;
+struct Matrix4x4;
 class Mesh;
 class RenderTexture;
 class RendererFeature;

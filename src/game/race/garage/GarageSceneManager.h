@@ -35,8 +35,8 @@ private:
     void OnPlayerDragging(void* sender, const platform::GameEventArgs& e);
 
     static inline platform::ObjectRef<GarageSceneManager> instance;
-    platform::Transform* carPoint = nullptr;
-    platform::Camera* camera = nullptr;
+    platform::ObjectRef<platform::Transform> carPoint;
+    platform::ObjectRef<platform::Camera> camera;
     float dragRotateSpeed = 10.0f;
     float rotateStopDuration = 1.0f;
     float currentRotateAngle = 0.0f;

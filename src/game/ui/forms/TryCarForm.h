@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/Object.h"
 #include "game/data/tables/CarTable.h"
 #include "game/ui/GameUIFormLogic.h"
 
@@ -51,13 +52,13 @@ private:
     void CloseWith(bool confirmed);
     void ReleaseSprite();
 
-    platform::RectTransform* windowRoot = nullptr;
-    platform::Button* closeButton = nullptr;
-    platform::Text* titleText = nullptr;
-    platform::Image* carIconImage = nullptr;
+    platform::ObjectRef<platform::RectTransform> windowRoot;
+    platform::ObjectRef<platform::Button> closeButton;
+    platform::ObjectRef<platform::Text> titleText;
+    platform::ObjectRef<platform::Image> carIconImage;
     std::vector<CarPropertyBar*> propertyBars;
-    platform::Button* tryButton = nullptr;
-    platform::Button* getButton = nullptr;
+    platform::ObjectRef<platform::Button> tryButton;
+    platform::ObjectRef<platform::Button> getButton;
     std::shared_ptr<OpenParameter> openParameter;
     std::shared_ptr<platform::Sprite> loadedCarSprite;
     int loadingId = -1;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/engine/Object.h"
 #include "game/data/tables/CarTable.h"
 #include "game/ui/garage/GarageListButtonBase.h"
 
@@ -30,7 +31,7 @@ public:
     void SetUnSelectedView() override;
 
 private:
-    platform::GameObject* vipTagGameObject = nullptr;
+    platform::ObjectRef<platform::GameObject> vipTagGameObject;
     const Table::CarTable::Value* currentCarValue = nullptr;
     std::shared_ptr<platform::Sprite> loadedCarIconSprite;
     int loadingIconId = -1;

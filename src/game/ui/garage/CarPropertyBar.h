@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Object.h"
 #include "game/core/PlayerPropertyType.h"
 #include "game/data/tables/CarTable.h"
 #include "platform/assets/FieldSet.h"
@@ -31,11 +32,11 @@ private:
     float ValueOf(const Table::CarTable::Value& car) const;
     void ResetBars();
 
-    platform::Image* currentBarImage = nullptr;
-    platform::Image* nextLevelBarImage = nullptr;
-    platform::Image* maxLevelBarImage = nullptr;
+    platform::ObjectRef<platform::Image> currentBarImage;
+    platform::ObjectRef<platform::Image> nextLevelBarImage;
+    platform::ObjectRef<platform::Image> maxLevelBarImage;
     PlayerPropertyType propertyType = PlayerPropertyType::Engine;
-    platform::GameObject* arrowGameObject = nullptr;
+    platform::ObjectRef<platform::GameObject> arrowGameObject;
     const Table::CarTable::Value* value = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Object.h"
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
 
@@ -30,11 +31,11 @@ public:
     bool IsPurchaseShown() const;
 
 private:
-    platform::HorizontalLayoutGroup* horizontalLayoutGroup = nullptr;
-    platform::Button* backButton = nullptr;
-    platform::Button* purchaseButton = nullptr;
+    platform::ObjectRef<platform::HorizontalLayoutGroup> horizontalLayoutGroup;
+    platform::ObjectRef<platform::Button> backButton;
+    platform::ObjectRef<platform::Button> purchaseButton;
     UIGrayHandler* purchaseButtonGrayHandler = nullptr;
-    platform::Text* priceText = nullptr;
+    platform::ObjectRef<platform::Text> priceText;
 };
 
 }  // namespace game

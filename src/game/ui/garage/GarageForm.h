@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/engine/Object.h"
 #include "game/ui/GameUIFormLogic.h"
 
 namespace platform {
@@ -43,8 +44,8 @@ private:
     game::FunctionButtons* functionButtons = nullptr;
     PageTab* carPageTab = nullptr;
     PageTab* wheelPageTab = nullptr;
-    platform::Button* freeDiamondButton = nullptr;
-    platform::Text* freeDiamondCountText = nullptr;
+    platform::ObjectRef<platform::Button> freeDiamondButton;
+    platform::ObjectRef<platform::Text> freeDiamondCountText;
     CarPropertyPanel* propertyPanel = nullptr;
     std::vector<GarageItemListBase*> itemLists;
     GarageItemListBase* activeItemList = nullptr;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/Object.h"
 #include "game/ui/widgets/ScrollListEnhancement.h"
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
@@ -49,21 +50,21 @@ public:
     void OnDestroy() override;
 
 protected:
-    platform::RectTransform* rootRectTransform = nullptr;
-    platform::GameObject* clickGameObject = nullptr;
-    platform::RectTransform* scaleRoot = nullptr;
-    platform::GameObject* unlockBgGameObject = nullptr;
-    platform::GameObject* lockedBgGameObject = nullptr;
-    platform::Image* iconImage = nullptr;
-    platform::GameObject* lockedMaskGameObject = nullptr;
-    platform::GameObject* notSelectedFrameGameObject = nullptr;
-    platform::GameObject* selectedFrameGameObject = nullptr;
-    platform::GameObject* priceRootGameObject = nullptr;
-    platform::Text* priceText = nullptr;
-    platform::GameObject* lockerIconGameObject = nullptr;
-    platform::GameObject* chosenMarkGameObject = nullptr;
+    platform::ObjectRef<platform::RectTransform> rootRectTransform;
+    platform::ObjectRef<platform::GameObject> clickGameObject;
+    platform::ObjectRef<platform::RectTransform> scaleRoot;
+    platform::ObjectRef<platform::GameObject> unlockBgGameObject;
+    platform::ObjectRef<platform::GameObject> lockedBgGameObject;
+    platform::ObjectRef<platform::Image> iconImage;
+    platform::ObjectRef<platform::GameObject> lockedMaskGameObject;
+    platform::ObjectRef<platform::GameObject> notSelectedFrameGameObject;
+    platform::ObjectRef<platform::GameObject> selectedFrameGameObject;
+    platform::ObjectRef<platform::GameObject> priceRootGameObject;
+    platform::ObjectRef<platform::Text> priceText;
+    platform::ObjectRef<platform::GameObject> lockerIconGameObject;
+    platform::ObjectRef<platform::GameObject> chosenMarkGameObject;
     float scaleWhenChosen = 1.3f;
-    platform::Image* flowLightImage = nullptr;
+    platform::ObjectRef<platform::Image> flowLightImage;
     std::shared_ptr<platform::Material> flowLightMaterial;
 
     std::optional<platform::Vector2> pointerDownPosition;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/engine/Object.h"
 #include "game/ui/StaticUIElement.h"
 #include "platform/framework/EventComponent.h"
 
@@ -37,10 +38,10 @@ private:
     void SubscribeFlowLight(bool subscribe);
 
     PageType type = PageType::Cars;
-    platform::Image* activeBgImage = nullptr;
-    platform::Image* inActiveBgImage = nullptr;
+    platform::ObjectRef<platform::Image> activeBgImage;
+    platform::ObjectRef<platform::Image> inActiveBgImage;
     std::shared_ptr<platform::Material> flowLightMaterial;
-    platform::Button* button = nullptr;
+    platform::ObjectRef<platform::Button> button;
     bool isTabActive = false;
     bool flowLightSubscribed = false;
 };

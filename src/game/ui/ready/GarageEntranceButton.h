@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/engine/Object.h"
 #include "game/ui/StaticUIElement.h"
 
 namespace platform {
@@ -41,16 +42,16 @@ private:
     void UnloadIcon();
     void OnClicked();
 
-    platform::Text* titleText = nullptr;
-    platform::GameObject* priceRootGameObject = nullptr;
-    platform::Text* priceText = nullptr;
-    platform::Image* carIconImage = nullptr;
+    platform::ObjectRef<platform::Text> titleText;
+    platform::ObjectRef<platform::GameObject> priceRootGameObject;
+    platform::ObjectRef<platform::Text> priceText;
+    platform::ObjectRef<platform::Image> carIconImage;
     std::shared_ptr<platform::Material> flowLightMaterial;
-    platform::GameObject* nextUnlockCarInfoRootGameObject = nullptr;
-    platform::Button* button = nullptr;
-    platform::GameObject* rotateLightGameObject = nullptr;
+    platform::ObjectRef<platform::GameObject> nextUnlockCarInfoRootGameObject;
+    platform::ObjectRef<platform::Button> button;
+    platform::ObjectRef<platform::GameObject> rotateLightGameObject;
     UIGrayHandler* uiGrayHandler = nullptr;
-    platform::Image* lockerImage = nullptr;
+    platform::ObjectRef<platform::Image> lockerImage;
 
     int currentShowCarId = 0;
     std::shared_ptr<platform::Sprite> loadedCarIconSprite;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Object.h"
 #include "game/ui/StaticUIElement.h"
 
 namespace platform {
@@ -18,10 +19,10 @@ public:
     platform::Text* LevelText() const { return levelText; }
 
 private:
-    platform::Text* mapNameText = nullptr;
-    platform::Image* flagImage = nullptr;
-    platform::Text* raceNameText = nullptr;
-    platform::Text* levelText = nullptr;
+    platform::ObjectRef<platform::Text> mapNameText;
+    platform::ObjectRef<platform::Image> flagImage;
+    platform::ObjectRef<platform::Text> raceNameText;
+    platform::ObjectRef<platform::Text> levelText;
 };
 
 }  // namespace game

@@ -27,7 +27,7 @@ void NormalProgressBarPoint::Awake() {
 
 void NormalProgressBarPoint::SetStyle(PointStyle newStyle) {
     style = newStyle;
-    platform::Transform* t = cacheTransform ? cacheTransform : transform();
+    platform::Transform* t = cacheTransform ? cacheTransform.Get() : transform();
     platform::Tweens::Kill(t);
     switch (newStyle) {
         case PointStyle::Finish:

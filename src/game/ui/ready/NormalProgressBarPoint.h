@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Object.h"
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
 
@@ -23,13 +24,13 @@ public:
     PointStyle Style() const { return style; }
 
 private:
-    platform::Image* darkBgImage = nullptr;
-    platform::Image* lightBgImage = nullptr;
-    platform::Image* markImage = nullptr;
-    platform::Image* carImage = nullptr;
-    platform::Image* questionMarkImage = nullptr;
+    platform::ObjectRef<platform::Image> darkBgImage;
+    platform::ObjectRef<platform::Image> lightBgImage;
+    platform::ObjectRef<platform::Image> markImage;
+    platform::ObjectRef<platform::Image> carImage;
+    platform::ObjectRef<platform::Image> questionMarkImage;
     float styleCurrentIconScale = 1.3f;
-    platform::Transform* cacheTransform = nullptr;
+    platform::ObjectRef<platform::Transform> cacheTransform;
     PointStyle style = PointStyle::Incoming;
 };
 
@@ -44,7 +45,7 @@ public:
 
 private:
     float activeIconScale = 1.5f;
-    platform::Transform* lightTransform = nullptr;
+    platform::ObjectRef<platform::Transform> lightTransform;
     float lightRotateSpeed = 90.0f;
     bool isActive = false;
 };

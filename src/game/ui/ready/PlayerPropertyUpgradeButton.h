@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/engine/Object.h"
 #include "game/core/PlayerPropertyType.h"
 #include "game/ui/StaticUIElement.h"
 
@@ -48,11 +49,11 @@ private:
     void PlayUpgradeFeedback();
 
     PlayerPropertyType propertyType = PlayerPropertyType::Engine;
-    platform::Text* levelText = nullptr;
-    platform::Text* priceText = nullptr;
-    platform::Button* button = nullptr;
-    platform::GameObject* coinInfoRootGameObject = nullptr;
-    platform::GameObject* adRootGameObject = nullptr;
+    platform::ObjectRef<platform::Text> levelText;
+    platform::ObjectRef<platform::Text> priceText;
+    platform::ObjectRef<platform::Button> button;
+    platform::ObjectRef<platform::GameObject> coinInfoRootGameObject;
+    platform::ObjectRef<platform::GameObject> adRootGameObject;
     UIGrayHandler* uiGrayHandler = nullptr;
     std::vector<platform::ParticleSystem*> upgradeFxs;
     int currentPrice = 0;
