@@ -47,12 +47,12 @@ const WindowAudio::Samples* WindowAudio::SamplesOf(const std::shared_ptr<AudioCl
     auto owner = decodedOwners.find(clip.get());
     if (owner != decodedOwners.end() && owner->second.lock() == clip) return decoded[clip.get()].get();
     auto samples = std::make_unique<Samples>();
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(clip->SourceFile().string().c_str(), &spec, &buffer, &length)) {
+    if (SDL_LoadWAV(clip->SourceFile().string().c_str(), &wavFormat, &buffer, &length)) {
         SDL_AudioCVT cvt;
-        if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, rate) >= 0) {
+        if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, 1, rate) >= 0) {
             std::vector<Uint8> work(static_cast<std::size_t>(length) *
                                     static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
             std::memcpy(work.data(), buffer, length);
