@@ -1,0 +1,129 @@
+#include "platform/ui/UIDrawList.h"
+
+#include <algorithm>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/graphics/Graphic.h"
+
+namespace platform {
+
+namespace {
+
+int SiblingIndex(const GameObject* go) {
+    return go->Parent() ? go->transform()->GetSiblingIndex() : 0;
+}
+
+Rect ScreenBounds(const RectTransform& rt) {
+    const auto c = rt.GetWorldCorners();
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vector3& v : c) {
+        x0 = std::min(x0, v.x);
+        x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y);
+        y1 = std::max(y1, v.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+    const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+}  // namespace
+
+void UIPlacement::Place(const Graphic& g, std::vector<int>& reversed) {
+    sortingCanvas = nullptr;
+    sortingOrder = 0;
+    path.clear();
+    masks.clear();
+    drawn = false;
+    hiddenMaskGraphic = false;
+    reversed.clear();
+    bool sortingFound = false;
+    bool anyCanvas = false;
+    for (const GameObject* go = g.gameObject(); go; go = go->Parent()) {
+        if (!sortingFound) reversed.push_back(SiblingIndex(go));
+        if (auto* c = go->GetComponent<Canvas>()) {
+            if (!c->Enabled()) return;  // a disabled canvas draws nothing below it
+            anyCanvas = true;
+            if (!sortingFound && (c->OverrideSorting() || !c->ParentCanvas())) {
+                sortingFound = true;
+                sortingCanvas = c;
+                reversed.pop_back();  // the path starts below the canvas
+            }
+        }
+        bool masked = false;
+        if (auto* m = go->GetComponent<RectMask2D>(); m && m->IsActiveAndEnabled()) masked = true;
+        if (auto* m = go->GetComponent<Mask>(); m && m->IsActiveAndEnabled()) {
+            masked = true;
+            if (go == g.gameObject() && !m->showMaskGraphic) hiddenMaskGraphic = true;
+        }
+        if (masked)
+            if (auto* rt = go->GetComponent<RectTransform>()) masks.push_back(rt);
+    }
+    if (!anyCanvas || !sortingCanvas || !sortingCanvas->IsScreenSpace()) return;
+    path.assign(reversed.rbegin(), reversed.rend());
+    sortingOrder = sortingCanvas->SortingOrder();
+    drawn = true;
+}
+
+bool UIPlacement::Above(const UIPlacement& a, const UIPlacement& b) {
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+    Canvas* ca = a.sortingCanvas;
+    Canvas* cb = b.sortingCanvas;
+    if (ca == cb) return std::lexicographical_compare(b.path.begin(), b.path.end(), a.path.begin(), a.path.end());
+    const bool camA = ca->GetRenderMode() == RenderMode::ScreenSpaceCamera;
+    const bool camB = cb->GetRenderMode() == RenderMode::ScreenSpaceCamera;
+    if (camA && camB && ca->PlaneDistance() != cb->PlaneDistance()) return ca->PlaneDistance() < cb->PlaneDistance();
+    if (camA != camB) return !camA;  // overlay canvases draw over camera canvases
+    return ca->GetInstanceID() > cb->GetInstanceID();
+}
+
+UIDrawList& UIDrawList::Shared() {
+    static UIDrawList list;
+    return list;
+}
+
+const std::vector<const UIDrawItem*>& UIDrawList::Build() {
+    Canvas::RefreshAllRoots();
+    const auto& graphics = Graphic::ActiveGraphics();
+    if (storage.size() < graphics.size()) storage.resize(graphics.size());
+    index.clear();
+    for (std::size_t i = 0; i < graphics.size(); ++i) {
+        Graphic* g = graphics[i];
+        if (!g->GetRectTransform()) continue;
+        UIDrawItem& item = storage[i];
+        item.graphic = g;
+        item.placement.Place(*g, scratch);
+        if (!item.placement.drawn) continue;
+        item.groupAlpha = CanvasGroup::GroupAlpha(g->gameObject());
+        item.clipped = !item.placement.masks.empty();
+        if (item.clipped) {
+            item.clip = ScreenBounds(*item.placement.masks[0]);
+            for (std::size_t m = 1; m < item.placement.masks.size(); ++m)
+                item.clip = Intersect(item.clip, ScreenBounds(*item.placement.masks[m]));
+        }
+        index.push_back(static_cast<std::uint32_t>(i));
+    }
+    // Bottom first; between equals the earlier graphic is on top, as the hit test has always kept it.
+    std::sort(index.begin(), index.end(), [this](std::uint32_t i, std::uint32_t j) {
+        const UIPlacement& a = storage[i].placement;
+        const UIPlacement& b = storage[j].placement;
+        if (UIPlacement::Above(b, a)) return true;
+        if (UIPlacement::Above(a, b)) return false;
+        return i > j;
+    });
+    ordered.clear();
+    for (std::uint32_t i : index)
+        ordered.push_back(&storage[i]);
+    return ordered;
+}
+
+}  // namespace platform
