@@ -52,7 +52,8 @@ struct GlyphAtlas::Face {
 };
 
 GlyphAtlas::GlyphAtlas() : pixels(static_cast<std::size_t>(kSize) * kSize, 0) {
-    const char* files[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
+    // The game's labels are set in the bold face; <b> thickens it further, <i> slants it.
+    const char* files[] = {"DejaVuSans-Bold.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-BoldOblique.ttf",
                            "DejaVuSans-BoldOblique.ttf", "wqy-microhei.ttc"};
     for (const char* file : files) {
         auto f = std::make_unique<Face>();
@@ -63,12 +64,11 @@ GlyphAtlas::GlyphAtlas() : pixels(static_cast<std::size_t>(kSize) * kSize, 0) {
         }
         faces.push_back(std::move(f));
     }
-    // A missing styled face falls back on the regular one, emboldened where it should be bold.
-    for (int s = 1; s < 4; ++s)
-        if (!faces[s]->face) {
-            FT_New_Face(Library(), FindFont("DejaVuSans.ttf").c_str(), 0, &faces[s]->face);
-            faces[s]->synthesiseBold = s == 1 || s == 3;
-        }
+    faces[1]->synthesiseBold = true;
+    faces[3]->synthesiseBold = true;
+    // A missing slanted face falls back on the upright one.
+    for (int s = 2; s < 4; ++s)
+        if (!faces[s]->face) FT_New_Face(Library(), FindFont(files[0]).c_str(), 0, &faces[s]->face);
 }
 
 GlyphAtlas::~GlyphAtlas() = default;

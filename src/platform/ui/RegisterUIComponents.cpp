@@ -35,6 +35,7 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
     ComponentRegistry::Register<EventSystem>("EventSystem");
     AssetStore::RegisterLoader(".png", &Sprite::LoadPng);
+    AssetStore::RegisterLoader(".sprite", &Sprite::LoadAtlasRegion);
 }
 
 }  // namespace platform

@@ -22,7 +22,13 @@ void Text::Describe(FieldSet<Text>& f) {
         .Field("fontSize", &Text::fontSize)
         .Field("richText", &Text::richText)
         .Field("alignment", &Text::alignment)
-        .Field("font", &Text::font);
+        .Field("font", &Text::font)
+        .Field("horizontalOverflow", &Text::horizontalOverflow)
+        .Field("verticalOverflow", &Text::verticalOverflow)
+        .Field("resizeTextForBestFit", &Text::resizeTextForBestFit)
+        .Field("resizeTextMinSize", &Text::resizeTextMinSize)
+        .Field("resizeTextMaxSize", &Text::resizeTextMaxSize)
+        .Field("lineSpacing", &Text::lineSpacing);
 }
 
 }  // namespace platform

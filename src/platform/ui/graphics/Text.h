@@ -35,6 +35,24 @@ public:
     Alignment GetAlignment() const { return alignment; }
     void SetAlignment(Alignment a) { alignment = a; }
     const std::string& Font() const { return font; }
+    // Wrap (0) breaks lines at the rectangle's width; Overflow (1) lets them run on.
+    enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
+    // Truncate (0) drops lines below the rectangle; Overflow (1) draws them.
+    enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
+    HorizontalWrapMode HorizontalOverflow() const { return horizontalOverflow; }
+    void SetHorizontalOverflow(HorizontalWrapMode m) { horizontalOverflow = m; }
+    VerticalWrapMode VerticalOverflow() const { return verticalOverflow; }
+    void SetVerticalOverflow(VerticalWrapMode m) { verticalOverflow = m; }
+    // Best fit: the largest size from the minimum to the maximum at which the text fits its rectangle.
+    bool ResizeTextForBestFit() const { return resizeTextForBestFit; }
+    void SetResizeTextForBestFit(bool v) { resizeTextForBestFit = v; }
+    int ResizeTextMinSize() const { return resizeTextMinSize; }
+    int ResizeTextMaxSize() const { return resizeTextMaxSize; }
+    void SetResizeTextRange(int minSize, int maxSize) {
+        resizeTextMinSize = minSize;
+        resizeTextMaxSize = maxSize;
+    }
+    float LineSpacing() const { return lineSpacing; }
 
     std::string PlainText() const { return richText ? RichText::Strip(text) : text; }
     std::vector<TextRun> Runs() const;
@@ -45,6 +63,12 @@ private:
     bool richText = true;
     Alignment alignment = Alignment::UpperLeft;
     std::string font;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
+    int resizeTextMaxSize = 40;
+    float lineSpacing = 1.0f;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/particles/ParticleSystem.h"
@@ -20,6 +21,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RendererRegistry.h"
 #include "platform/render/Texture2D.h"
+#include "platform/window/gl/GlUiPass.h"
 
 namespace platform {
 
@@ -280,9 +282,19 @@ GlRenderer::GlRenderer() {
     vertexScratch.reserve(1 << 16);
     indexScratch.reserve(1 << 16);
     particleScratch.reserve(1 << 14);
+    try {
+        ui = std::make_unique<GlUiPass>([this](const std::shared_ptr<Texture2D>& t) { return TextureOf(t); });
+    } catch (const std::exception& e) {
+        Debug::LogWarning(std::string(e.what()) + "; the interface is not drawn");
+    }
+}
+
+int GlRenderer::DrawCalls() const {
+    return drawCalls + (ui ? ui->DrawCalls() : 0);
 }
 
 GlRenderer::~GlRenderer() {
+    ui.reset();
     for (auto& [key, m] : meshes) {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vbo);
@@ -396,6 +408,7 @@ void GlRenderer::EndFrame() {
     glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
                       GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (ui) ui->Draw(windowWidth, windowHeight);
 }
 
 void GlRenderer::ReadBackBuffer(std::vector<std::uint8_t>& rgba, int& width, int& height) const {

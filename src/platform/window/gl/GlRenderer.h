@@ -14,6 +14,7 @@
 namespace platform {
 
 class Camera;
+class GlUiPass;
 class Mesh;
 class Material;
 class Texture2D;
@@ -42,8 +43,8 @@ public:
     // and black elsewhere, onto the back buffer (read it with ReadBackBuffer).
     void DrawMask(Camera& camera, const Transform* root);
 
-    // Draw calls of the last frame (diagnostics, benchmarks).
-    int DrawCalls() const { return drawCalls; }
+    // Draw calls of the last frame (diagnostics, benchmarks), the interface's included.
+    int DrawCalls() const;
 
 private:
     struct GpuMesh {
@@ -87,6 +88,8 @@ private:
     std::vector<unsigned> indexScratch;
     std::vector<float> particleScratch;
     std::uint64_t frame = 0;
+    // The canvases, drawn over the scaled-up scene at the window's resolution; null without a font.
+    std::unique_ptr<GlUiPass> ui;
 };
 
 }  // namespace platform

@@ -1,0 +1,352 @@
+#include "platform/window/gl/GlUiPass.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/GL.h"
+#include "platform/render/Material.h"
+#include "platform/render/Texture2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIDrawList.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/RawImage.h"
+#include "platform/ui/graphics/Text.h"
+
+namespace platform {
+
+namespace {
+
+enum Mode { kImage = 0, kGlyphs = 1, kGray = 2, kFlowLight = 3 };
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv1;
+uniform vec2 uScreen;
+uniform int uFlipV;
+out vec2 vUv;
+out vec2 vUv1;
+out vec4 vColor;
+void main() {
+    vUv = uFlipV != 0 ? vec2(aUv.x, 1.0 - aUv.y) : aUv;
+    vUv1 = aUv1;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kFragment = R"(#version 330 core
+in vec2 vUv;
+in vec2 vUv1;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform sampler2D uLight;
+uniform vec2 uLightOffset;
+uniform int uMode;
+out vec4 fragColor;
+void main() {
+    vec4 t = texture(uTexture, vUv);
+    if (uMode == 1) {
+        fragColor = vec4(vColor.rgb, vColor.a * t.r);
+    } else if (uMode == 2) {
+        vec4 c = t * vColor;
+        float grey = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+        fragColor = vec4(vec3(grey), c.a);
+    } else if (uMode == 3) {
+        vec4 c = t * vColor;
+        vec4 light = texture(uLight, vUv1 + uLightOffset);
+        fragColor = vec4(c.rgb + light.rgb * light.a, c.a);
+    } else {
+        fragColor = t * vColor;
+    }
+}
+)";
+
+unsigned CompileUi(GLenum type, const char* source) {
+    const GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048];
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        throw std::runtime_error(std::string("UI shader does not compile: ") + log);
+    }
+    return shader;
+}
+
+const std::string kGrayShader = "UI/Gray";
+const std::string kFlowLightShader = "UI/FlowLight";
+const std::string kLightTexture = "_LightTexture";
+
+}  // namespace
+
+GlUiPass::GlUiPass(std::function<unsigned(const std::shared_ptr<Texture2D>&)> textureOfFile)
+    : textureOf(std::move(textureOfFile)), atlas(std::make_unique<GlyphAtlas>()) {
+    program = glCreateProgram();
+    const GLuint vs = CompileUi(GL_VERTEX_SHADER, kVertex), fs = CompileUi(GL_FRAGMENT_SHADER, kFragment);
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &vbo);
+    glGenBuffers(1, &ebo);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
+    const GLsizei stride = 10 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+    glBindVertexArray(0);
+    glGenTextures(1, &glyphTexture);
+    glBindTexture(GL_TEXTURE_2D, glyphTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const unsigned char white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &whiteTexture);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    vertices.reserve(1 << 16);
+    indices.reserve(1 << 15);
+    batches.reserve(256);
+    runs.reserve(16);
+}
+
+GlUiPass::~GlUiPass() {
+    glDeleteProgram(program);
+    glDeleteVertexArrays(1, &vao);
+    glDeleteBuffers(1, &vbo);
+    glDeleteBuffers(1, &ebo);
+    glDeleteTextures(1, &glyphTexture);
+    glDeleteTextures(1, &whiteTexture);
+}
+
+const std::vector<UIVertex>& GlUiPass::TextVertices(Text& text, float ppu) {
+    CachedText& c = texts[&text];
+    c.seen = frame;
+    const RectTransform* rt = text.GetRectTransform();
+    const Rect rect = rt->GetRect();
+    const Color color = text.GetColor();
+    const bool wrap = text.HorizontalOverflow() == Text::HorizontalWrapMode::Wrap;
+    const bool truncate = text.VerticalOverflow() == Text::VerticalWrapMode::Truncate;
+    if (c.generation == atlas->Generation() && c.text == text.GetText() && c.fontSize == text.FontSize() &&
+        c.alignment == static_cast<int>(text.GetAlignment()) && c.rich == text.RichTextEnabled() && c.wrap == wrap &&
+        c.truncate == truncate && c.bestFit == text.ResizeTextForBestFit() && c.minSize == text.ResizeTextMinSize() &&
+        c.maxSize == text.ResizeTextMaxSize() && c.lineSpacing == text.LineSpacing() && c.ppu == ppu &&
+        c.rect == rect && c.r == color.r && c.g == color.g && c.b == color.b && c.a == color.a)
+        return c.vertices;
+    c.text = text.GetText();
+    c.fontSize = text.FontSize();
+    c.alignment = static_cast<int>(text.GetAlignment());
+    c.rich = text.RichTextEnabled();
+    c.wrap = wrap;
+    c.truncate = truncate;
+    c.bestFit = text.ResizeTextForBestFit();
+    c.minSize = text.ResizeTextMinSize();
+    c.maxSize = text.ResizeTextMaxSize();
+    c.lineSpacing = text.LineSpacing();
+    c.ppu = ppu;
+    c.rect = rect;
+    c.r = color.r;
+    c.g = color.g;
+    c.b = color.b;
+    c.a = color.a;
+    if (c.rich && c.text.find('<') != std::string::npos) {
+        runs = RichText::Parse(c.text);
+    } else {
+        runs.resize(1);
+        runs[0] = TextRun{};
+        runs[0].text = c.text;
+    }
+    TextSettings s;
+    s.rect = rect;
+    s.fontSize = c.fontSize;
+    s.alignment = c.alignment;
+    s.wrap = wrap;
+    s.truncate = truncate;
+    s.bestFit = c.bestFit;
+    s.minSize = c.minSize;
+    s.maxSize = c.maxSize;
+    s.lineSpacing = c.lineSpacing > 0.0f ? c.lineSpacing : 1.0f;
+    s.pixelsPerUnit = ppu;
+    s.color = color;
+    layout.Build(*atlas, runs, s, c.vertices);
+    // A glyph that filled the atlas started it over: lay out again on the fresh one.
+    c.generation = atlas->Generation();
+    return c.vertices;
+}
+
+void GlUiPass::Append(const UIDrawItem& item, int screenHeight) {
+    Graphic* g = item.graphic;
+    if (item.placement.hiddenMaskGraphic) return;
+    const float alpha = item.groupAlpha;
+    if (alpha <= 0.0f || g->Alpha() <= 0.0f) return;
+    const Matrix4x4 m = LocalToWorldMatrix(*g->transform());
+    Batch b;
+    b.texture = whiteTexture;
+    const std::vector<UIVertex>* source = nullptr;
+    if (auto* text = dynamic_cast<Text*>(g)) {
+        const float ppu = std::sqrt(m.m[0][0] * m.m[0][0] + m.m[1][0] * m.m[1][0]);
+        source = &TextVertices(*text, std::clamp(ppu, 0.05f, 20.0f));
+        b.texture = glyphTexture;
+        b.mode = kGlyphs;
+    } else {
+        g->BuildMesh(scratch);
+        source = &scratch.Vertices();
+        if (auto* image = dynamic_cast<Image*>(g)) {
+            if (const auto& sprite = image->GetSprite(); sprite && sprite->Texture()) {
+                b.texture = textureOf(sprite->Texture());
+                b.flipV = true;
+            }
+        } else if (auto* raw = dynamic_cast<RawImage*>(g)) {
+            if (auto file = std::dynamic_pointer_cast<Texture2D>(raw->GetTexture())) {
+                b.texture = textureOf(file);
+                b.flipV = true;
+            } else if (raw->GetTexture()) {
+                return;  // a render texture: drawn where the renderer draws into it
+            }
+        }
+        if (const auto& material = g->GetMaterial()) {
+            if (material->Shader() == kGrayShader) b.mode = kGray;
+            if (material->Shader() == kFlowLightShader) {
+                b.mode = kFlowLight;
+                auto light = std::dynamic_pointer_cast<Texture2D>(material->GetTexture(kLightTexture));
+                b.lightTexture = light ? textureOf(light) : 0;
+                const Vector2 offset = material->GetTextureOffset(kLightTexture);
+                b.lightOffset[0] = offset.x;
+                b.lightOffset[1] = -offset.y;
+                if (!light) b.mode = kImage;
+            }
+        }
+    }
+    if (source->empty()) return;
+    if (item.clipped) {
+        b.clipped = true;
+        b.clip[0] = static_cast<int>(std::floor(item.clip.xMin()));
+        b.clip[1] = static_cast<int>(std::floor(item.clip.yMin()));
+        b.clip[2] = std::max(0, static_cast<int>(std::ceil(item.clip.xMax())) - b.clip[0]);
+        b.clip[3] = std::max(0, static_cast<int>(std::ceil(item.clip.yMax())) - b.clip[1]);
+        if (b.clip[2] == 0 || b.clip[3] == 0) return;
+    }
+    (void)screenHeight;
+    // Quads from the text layout come as corner fours; other meshes bring their own triangles.
+    const auto base = static_cast<unsigned>(vertices.size() / 10);
+    for (const UIVertex& v : *source) {
+        const Vector3 p = m.MultiplyPoint3x4(v.position);
+        for (float f : {p.x, p.y, v.uv0.x, v.uv0.y, v.color.r, v.color.g, v.color.b, v.color.a * alpha, v.uv1.x,
+                        v.uv1.y})
+            vertices.push_back(f);
+    }
+    const std::size_t before = indices.size();
+    if (b.mode == kGlyphs) {
+        for (unsigned q = 0; q < source->size() / 4; ++q)
+            for (unsigned k : {0u, 1u, 2u, 2u, 3u, 0u})
+                indices.push_back(base + q * 4 + k);
+    } else {
+        for (int i : scratch.Indices())
+            indices.push_back(base + static_cast<unsigned>(i));
+    }
+    const int count = static_cast<int>(indices.size() - before);
+    Batch* last = batches.empty() ? nullptr : &batches.back();
+    if (last && last->texture == b.texture && last->mode == b.mode && last->flipV == b.flipV &&
+        last->clipped == b.clipped && (!b.clipped || std::equal(b.clip, b.clip + 4, last->clip)) &&
+        last->lightTexture == b.lightTexture && last->lightOffset[0] == b.lightOffset[0] &&
+        last->lightOffset[1] == b.lightOffset[1]) {
+        last->indexCount += count;
+        return;
+    }
+    b.firstIndex = static_cast<int>(before);
+    b.indexCount = count;
+    batches.push_back(b);
+}
+
+void GlUiPass::Draw(int width, int height) {
+    ++frame;
+    drawCalls = 0;
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+    for (const UIDrawItem* item : UIDrawList::Shared().Build())
+        Append(*item, height);
+    // Texts not drawn for a while (their forms closed) let their glyph quads go.
+    if (frame % 600 == 0)
+        for (auto it = texts.begin(); it != texts.end();)
+            it = frame - it->second.seen > 600 ? texts.erase(it) : std::next(it);
+    if (batches.empty()) return;
+    if (glyphVersion != atlas->Version()) {
+        glyphVersion = atlas->Version();
+        glBindTexture(GL_TEXTURE_2D, glyphTexture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::kSize, GlyphAtlas::kSize, GL_RED, GL_UNSIGNED_BYTE,
+                        atlas->Pixels().data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    }
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "uScreen"), static_cast<float>(width), static_cast<float>(height));
+    glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
+    glUniform1i(glGetUniformLocation(program, "uLight"), 1);
+    const GLint modeLocation = glGetUniformLocation(program, "uMode");
+    const GLint flipLocation = glGetUniformLocation(program, "uFlipV");
+    const GLint lightLocation = glGetUniformLocation(program, "uLightOffset");
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    const std::size_t vbytes = vertices.size() * sizeof(float), ibytes = indices.size() * sizeof(unsigned);
+    if (vbytes > vboCapacity) {
+        vboCapacity = std::max(vbytes, vboCapacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboCapacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vbytes), vertices.data());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
+    if (ibytes > eboCapacity) {
+        eboCapacity = std::max(ibytes, eboCapacity * 2);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(eboCapacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), indices.data());
+    for (const Batch& b : batches) {
+        if (b.clipped) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(b.clip[0], b.clip[1], b.clip[2], b.clip[3]);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glUniform1i(modeLocation, b.mode);
+        glUniform1i(flipLocation, b.flipV ? 1 : 0);
+        glUniform2f(lightLocation, b.lightOffset[0], b.lightOffset[1]);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, b.lightTexture ? b.lightTexture : whiteTexture);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, b.texture);
+        glDrawElements(GL_TRIANGLES, b.indexCount, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.firstIndex) * sizeof(unsigned)));
+        ++drawCalls;
+    }
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+}  // namespace platform

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/math/Rect.h"
+#include "platform/text/GlyphAtlas.h"
+#include "platform/text/TextLayout.h"
+#include "platform/ui/graphics/VertexHelper.h"
+
+namespace platform {
+
+class Graphic;
+class Text;
+class Texture2D;
+struct UIDrawItem;
+
+// Draws the canvases onto the window in the draw list's order (the order the taps follow): sprites from their
+// atlases, fills and slices, raw images, texts from the glyph atlas, each tinted by its colour and its canvas
+// groups' alpha, clipped to its masks by scissor, the grey and flow-light materials through their own shader
+// modes. Texts keep their laid-out glyphs until something they show changes, so a frame of unchanged UI builds
+// quads into kept buffers and allocates nothing.
+class GlUiPass {
+public:
+    // `textureOf` gives the GL texture of an image file (the renderer's cache).
+    explicit GlUiPass(std::function<unsigned(const std::shared_ptr<Texture2D>&)> textureOf);
+    ~GlUiPass();
+    GlUiPass(const GlUiPass&) = delete;
+    GlUiPass& operator=(const GlUiPass&) = delete;
+
+    // Draws onto the bound framebuffer, `width` × `height` pixels (the screen's size).
+    void Draw(int width, int height);
+    int DrawCalls() const { return drawCalls; }
+
+private:
+    struct CachedText {
+        std::string text;
+        int fontSize = 0, alignment = 0, minSize = 0, maxSize = 0;
+        bool rich = false, wrap = false, truncate = false, bestFit = false;
+        float lineSpacing = 0.0f, ppu = 0.0f;
+        Rect rect;
+        float r = 0, g = 0, b = 0, a = 0;
+        unsigned generation = 0;
+        std::uint64_t seen = 0;
+        std::vector<UIVertex> vertices;
+    };
+    struct Batch {
+        unsigned texture = 0;
+        int mode = 0;
+        bool flipV = false;
+        bool clipped = false;
+        int clip[4] = {0, 0, 0, 0};
+        int firstIndex = 0, indexCount = 0;
+        float lightOffset[2] = {0, 0};
+        unsigned lightTexture = 0;
+    };
+    const std::vector<UIVertex>& TextVertices(Text& text, float ppu);
+    void Append(const UIDrawItem& item, int screenHeight);
+
+    std::function<unsigned(const std::shared_ptr<Texture2D>&)> textureOf;
+    std::unique_ptr<GlyphAtlas> atlas;
+    TextLayout layout;
+    std::vector<TextRun> runs;
+    std::unordered_map<const Text*, CachedText> texts;
+    VertexHelper scratch;
+    std::vector<float> vertices;  // x, y, u, v, r, g, b, a, u1, v1
+    std::vector<unsigned> indices;
+    std::vector<Batch> batches;
+    unsigned program = 0, vao = 0, vbo = 0, ebo = 0, glyphTexture = 0, whiteTexture = 0;
+    unsigned glyphVersion = 0;
+    std::size_t vboCapacity = 0, eboCapacity = 0;
+    std::uint64_t frame = 0;
+    int drawCalls = 0;
+};
+
+}  // namespace platform
