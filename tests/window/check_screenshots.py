@@ -4,7 +4,8 @@ its middle in the lower middle of the picture, and two map sets give two differe
 
     check_screenshots.py DIR
 
-DIR holds start.png, level1-mid.png, level1-result.png and level6-mid.png, and for the race frames the masks of the
+DIR holds start.png, level1-mid.png, level1-result.png and level6-mid.png, race-display.png and result-form.png
+(the titles of the race display and the result form must show text where their labels lie), and for the race frames the masks of the
 player's car (start-car.png, ...) that --screenshot-mask writes (tests/window/run writes them all)."""
 import pathlib
 import struct
@@ -97,12 +98,65 @@ def sky(image):
     return samples[len(samples) // 2]
 
 
+FORMS = pathlib.Path(__file__).resolve().parents[2] / "assets/Game/UI/Form"
+
+
+def label_rect(form, path, width, height):
+    """Screen rectangle (left, top, right, bottom; y from the top) of a form's element down its path, laid out as
+    the form's canvas scaler does (reference 1080 x 1920, matched halfway), anchors and pivots included."""
+    import json
+    import math
+    node = json.loads((FORMS / (form + ".prefab")).read_text())
+    scale = 2 ** ((math.log2(width / 1080) + math.log2(height / 1920)) / 2)
+    # Parent rectangle in canvas units, y up.
+    left, bottom, w, h = 0.0, 0.0, width / scale, height / scale
+    for name in path.split("/"):
+        node = next(c for c in node.get("children", []) if c["name"] == name)
+        f = next(c["fields"] for c in node["components"] if c["type"] == "RectTransform")
+        amin, amax = f.get("anchorMin", [0.5, 0.5]), f.get("anchorMax", [0.5, 0.5])
+        pos, size, pivot = f.get("anchoredPosition", [0, 0]), f.get("sizeDelta", [100, 100]), f.get("pivot", [0.5, 0.5])
+        x0, x1 = left + amin[0] * w, left + amax[0] * w
+        y0, y1 = bottom + amin[1] * h, bottom + amax[1] * h
+        cw, ch = x1 - x0 + size[0], y1 - y0 + size[1]
+        px = x0 + (x1 - x0) * pivot[0] + pos[0]
+        py = y0 + (y1 - y0) * pivot[1] + pos[1]
+        left, bottom, w, h = px - cw * pivot[0], py - ch * pivot[1], cw, ch
+    return (int(left * scale), int(height - (bottom + h) * scale), int((left + w) * scale), int(height - bottom * scale))
+
+
+def text_drawn(name, image, form, path):
+    """Text is drawn where the label lies: light glyph pixels over a darker ground, neither empty nor flat."""
+    width, height, channels, rows = image
+    x0, y0, x1, y1 = label_rect(form, path, width, height)
+    lum, where = [], []
+    for y in range(max(0, y0), min(height, y1)):
+        row = rows[y]
+        for x in range(max(0, x0), min(width, x1)):
+            r, g, b = row[x * channels:x * channels + 3]
+            lum.append(0.3 * r + 0.59 * g + 0.11 * b)
+            where.append(x)
+    # The labels are white on whatever lies behind them: glyph pixels stand out from the region's middle value.
+    middle = sorted(lum)[len(lum) // 2] if lum else 0
+    glyphs = [x for v, x in zip(lum, where) if v > 215 and v > middle + 30]
+    bright = len(glyphs) / max(1, len(lum))
+    # Centred labels: the glyphs' middle lies near the rectangle's.
+    centred = bool(glyphs) and abs(sum(glyphs) / len(glyphs) - (x0 + x1) / 2) < (x1 - x0) * 0.1
+    ok = 0.04 < bright < 0.6 and centred
+    print(f"{name}: {form} {path} at {x0},{y0}-{x1},{y1}: {bright * 100:.0f} % glyph pixels over a ground of "
+          f"{middle:.0f}: {'text drawn' if ok else 'NO TEXT'}")
+    return ok
+
+
 def main(folder):
     folder = pathlib.Path(folder)
-    shots = {n: read_png(folder / (n + ".png")) for n in ("start", "level1-mid", "level1-result", "level6-mid")}
+    shots = {n: read_png(folder / (n + ".png"))
+             for n in ("start", "level1-mid", "level1-result", "level6-mid", "race-display", "result-form")}
     ok = all([not_blank(n, img) for n, img in shots.items()])
     masks = {n: read_png(folder / (n + "-car.png")) for n in ("start", "level1-mid", "level6-mid")}
     ok = all([player_car(n, masks[n]) for n in masks]) and ok
+    ok = text_drawn("race-display", shots["race-display"], "RaceForm", "TopPanel/Root/LevelText") and ok
+    ok = text_drawn("result-form", shots["result-form"], "NormalRaceEvaluationForm", "Title") and ok
+    ok = text_drawn("result-form", shots["result-form"], "NormalRaceEvaluationForm", "Skip") and ok
     sky1, sky6 = sky(shots["level1-mid"]), sky(shots["level6-mid"])
     distance = sum((a - b) ** 2 for a, b in zip(sky1, sky6)) ** 0.5
     different = distance > 30
