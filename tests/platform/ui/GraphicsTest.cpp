@@ -205,3 +205,58 @@ TEST_F(UIAssetTest, TemplatesBuildLaidOutTappableControls) {
 }
 
 }  // namespace
+
+// An atlas region keeps its borders when sliced: the corners stay their pixel size, the middle stretches, and the
+// texture coordinates come from the region, not the whole atlas. A damaged region names its file.
+TEST_F(UIAssetTest, AtlasRegionsSliceWithTheirBordersAndBadRegionsNameTheirFile) {
+    std::string png = "\x89PNG\r\n\x1a\n";
+    png += std::string("\0\0\0\x0dIHDR", 8);
+    png += std::string("\0\0\x01\0", 4);  // 256
+    png += std::string("\0\0\x01\0", 4);  // 256
+    png += std::string("\x08\x06\0\0\0", 5);
+    Write("UI/Atlas.png", png);
+    Write("UI/Button.sprite",
+          R"({"texture": "Assets/Game/UI/Atlas.png", "rect": [128, 64, 64, 32], "border": [10, 8, 10, 8]})");
+    auto sprite = std::dynamic_pointer_cast<Sprite>(AssetStore::Load("Assets/Game/UI/Button.sprite"));
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->Width(), 64);
+    Canvas* canvas = ui.MakeCanvas("Form", 0);
+    Image* image = ui.MakeImage("Button", canvas->gameObject(), {540, 960}, {300, 100});
+    image->SetSprite(sprite);
+    image->SetType(Image::Type::Sliced);
+    VertexHelper vh;
+    image->BuildMesh(vh);
+    ASSERT_EQ(vh.CurrentVertCount(), 36);  // nine quads
+    float minX = 1e9f, maxX = -1e9f, minU = 1e9f, maxU = -1e9f;
+    for (const UIVertex& v : vh.Vertices()) {
+        minX = std::min(minX, v.position.x);
+        maxX = std::max(maxX, v.position.x);
+        minU = std::min(minU, v.uv0.x);
+        maxU = std::max(maxU, v.uv0.x);
+    }
+    EXPECT_FLOAT_EQ(maxX - minX, 300.0f);
+    EXPECT_FLOAT_EQ(minU, 0.5f);
+    EXPECT_FLOAT_EQ(maxU, 0.75f);
+    // The bottom-left corner quad is the border's size in both the rectangle and the atlas.
+    const UIVertex corner = vh.GetVertex(2);
+    EXPECT_FLOAT_EQ(corner.position.x - minX, 10.0f);
+    EXPECT_FLOAT_EQ(corner.uv0.x, (128.0f + 10.0f) / 256.0f);
+    EXPECT_FLOAT_EQ(corner.uv0.y, (64.0f + 8.0f) / 256.0f);
+
+    const std::pair<const char*, const char*> bad[] = {
+        {"UI/Outside.sprite", R"({"texture": "Assets/Game/UI/Atlas.png", "rect": [200, 0, 64, 32]})"},
+        {"UI/Borders.sprite", R"({"texture": "Assets/Game/UI/Atlas.png", "rect": [0, 0, 16, 16], "border": [9, 0, 9, 0]})"},
+        {"UI/NoTexture.sprite", R"({"rect": [0, 0, 16, 16]})"},
+        {"UI/Words.sprite", R"({"texture": "Assets/Game/UI/Atlas.png", "rect": "all of it"})"},
+    };
+    for (const auto& [file, body] : bad) {
+        Write(file, body);
+        const std::string path = std::string("Assets/Game/") + file;
+        try {
+            AssetStore::Load(path);
+            ADD_FAILURE() << path << " loaded";
+        } catch (const AssetError& e) {
+            EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+        }
+    }
+}
