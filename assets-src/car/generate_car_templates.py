@@ -139,7 +139,7 @@ def billboard_template():
     return {"name": "NameBillboard", "components": [{"type": "NameBillboardEntity", "fields": {
         "billboardTransform": "Board", "nameText": "Board/Name#Text3D"}}],
         "children": [{"name": "Board", "children": [
-            {"name": "Name", "components": [{"type": "Text3D", "fields": {"fontSize": 28}}]}]}]}
+            {"name": "Name", "components": [{"type": "Text3D", "fields": {"fontSize": 6}}]}]}]}
 
 
 def write(path, data):

@@ -686,7 +686,7 @@ def score_platform(index, z0, path_prefix):
     return node(name, components=[{"type": "FinishRoadScorePlatform", "fields": fields}], children=[
         surface,
         node("ScoreText", (0, 0.05, z0 + PLATFORM_LENGTH / 2), rotation=(90, 0, 0),
-             components=[{"type": "Text3D", "fields": {"text": "0", "fontSize": 4.0, "alignment": 1}}]),
+             components=[{"type": "Text3D", "fields": {"text": "0", "fontSize": 40.0, "alignment": 1}}]),
         node("Walls", children=right + left),
         node("RightWallVolume", (RAIL_X - 0.3, 0.75, z0 + PLATFORM_LENGTH / 2), scale=(1.0, 1.5, PLATFORM_LENGTH)),
         node("LeftWallVolume", (-RAIL_X + 0.3, 0.75, z0 + PLATFORM_LENGTH / 2), scale=(1.0, 1.5, PLATFORM_LENGTH)),
@@ -807,7 +807,7 @@ def curve_block(i, count, p0, p1):
                               {"type": "CurveRoadBlockColliderLink", "fields": {"owner": me}}]
     angle = math.degrees(math.atan2(y1 - y0, z1 - z0))
     mid = (0, (y0 + y1) / 2 + 0.05, (z0 + z1) / 2)
-    text = {"type": "Text3D", "fields": {"text": "0", "fontSize": 4.0, "alignment": 1}}
+    text = {"type": "Text3D", "fields": {"text": "0", "fontSize": 40.0, "alignment": 1}}
     return node(name, components=[{"type": "CurveRoadBlock", "fields": {
         "roadMeshRenderer": f"{me}/Surface", "dimScoreText": f"{me}/DimScore", "lightScoreText": f"{me}/LightScore",
         "baseColor": block_color(i, count)}}], children=[

@@ -56,6 +56,8 @@ public:
             if (v.name == name) return &v;
         return nullptr;
     }
+    // Every variable, in the order they were created (the overlay edits them in place).
+    static std::deque<IntVariable>& IntVariables() { return variables(); }
     static void ResetForTests() {
         actions().clear();
         for (auto& v : variables())

@@ -11,6 +11,7 @@
 #include "platform/engine/math/Vector2.h"
 #include "platform/render/RenderPipelineManager.h"
 #include "platform/ui/events/EventSystem.h"
+#include "platform/window/DebugConsoleOverlay.h"
 #include "platform/window/WindowAudio.h"
 #include "platform/window/gl/GlRenderer.h"
 
@@ -60,6 +61,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options, std::string
     }
     w->Resized();
     RenderPipelineManager::SetBackend(w->renderer.get());
+    w->console = DebugConsoleOverlay::Open(w->window, w->context);
     if (options.sound) {
         std::string soundError;
         w->audio = WindowAudio::Open(soundError);
@@ -71,6 +73,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Options& options, std::string
 GameWindow::~GameWindow() {
     if (RenderPipelineManager::Backend() == renderer.get()) RenderPipelineManager::SetBackend(nullptr);
     audio.reset();
+    console.reset();
     renderer.reset();
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
@@ -100,6 +103,7 @@ void GameWindow::BeginFrame() {
     };
     auto touchId = [](SDL_FingerID id) { return kFirstTouchPointer + static_cast<int>(id & 0xff); };
     while (SDL_PollEvent(&e)) {
+        if (console && console->ProcessEvent(e)) continue;
         switch (e.type) {
             case SDL_QUIT:
                 quitRequested = true;
@@ -144,6 +148,7 @@ void GameWindow::BeginFrame() {
 
 void GameWindow::EndFrame() {
     renderer->EndFrame();
+    if (console) console->Draw();
     frameDrawn = true;
     if (audio) audio->Update();
 }

@@ -10,6 +10,7 @@ struct SDL_Window;
 namespace platform {
 
 class Camera;
+class DebugConsoleOverlay;
 class GlRenderer;
 class Transform;
 class WindowAudio;
@@ -17,7 +18,7 @@ class WindowAudio;
 // The game's window on the desktop: an SDL2 window with an OpenGL 3.3 core context, the GL renderer as the
 // pipeline's backend, and the speakers. Pointer input (mouse button and drag, touch) becomes the UI event system's
 // pointer events with y from the bottom; the screen follows the window's size. Escape or closing the window asks
-// the game to quit.
+// the game to quit; the backquote key shows the debug console.
 class GameWindow {
 public:
     struct Options {
@@ -53,6 +54,8 @@ private:
     void* context = nullptr;
     std::unique_ptr<GlRenderer> renderer;
     std::unique_ptr<WindowAudio> audio;
+    // The debug console over the game (the backquote key).
+    std::unique_ptr<DebugConsoleOverlay> console;
     bool quitRequested = false;
     bool mouseDown = false;
     int width = 0, height = 0;

@@ -10,6 +10,7 @@
 #include "game/ui/widgets/ToggleButton.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Material.h"
+#include "platform/services/LocalServices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/events/UIRaycaster.h"
@@ -70,6 +71,30 @@ TEST_F(PopupFormsTest, SoundButtonFlipsTheSwitchAndGreysWhenOff) {
 
     Tap(form->CloseButton()->gameObject());
     EXPECT_FALSE(UIUtility::IsFormOpened(SettingForm::UniqueId()));
+}
+
+// The ad service's debugging view hides behind five quick taps on the settings title; four, or slow ones, do
+// nothing.
+TEST_F(PopupFormsTest, FiveQuickTapsOnTheSettingsTitleOpenTheAdDebugger) {
+    auto* form = Open<SettingForm>();
+    ASSERT_NE(form, nullptr);
+    Frames(20);
+    ASSERT_NE(form->AdvertisementDebugButton(), nullptr);
+    platform::LocalServices* services = platform::LocalServices::Current();
+    ASSERT_NE(services, nullptr);
+    const int before = services->Ads().DebuggerShownCount();
+    platform::GameObject* title = form->AdvertisementDebugButton()->gameObject();
+    for (int i = 0; i < 4; ++i)
+        Tap(title);
+    Frames(60);
+    Tap(title);  // late: it ends the stale series and starts none
+    EXPECT_EQ(services->Ads().DebuggerShownCount(), before);
+    for (int i = 0; i < 4; ++i)
+        Tap(title);
+    EXPECT_EQ(services->Ads().DebuggerShownCount(), before);
+    Tap(title);
+    EXPECT_EQ(services->Ads().DebuggerShownCount(), before + 1);
+    EXPECT_TRUE(UIUtility::IsFormOpened(SettingForm::UniqueId()));
 }
 
 TEST_F(PopupFormsTest, RatingOpensTheStoreOnlyForMoreThanThreeStars) {

@@ -5,7 +5,9 @@
 #include "game/data/GameDataSystem.h"
 #include "game/ui/UIUtility.h"
 #include "game/ui/widgets/ToggleButton.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Transform.h"
+#include "platform/services/LocalServices.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/graphics/Image.h"
@@ -20,6 +22,13 @@ void SettingForm::OnInit(void* userData) {
             RefreshAudioButton();
         });
     if (closeButton) closeButton->OnClick().AddListener([this] { CloseSelf(); });
+    if (advertisementDebugButton)
+        advertisementDebugButton->OnClick().AddListener([] {
+            // The mediation service's debugger exists on Android only.
+            if (platform::Application::Platform() != platform::RuntimePlatform::Android) return;
+            if (platform::LocalServices* services = platform::LocalServices::Current())
+                services->Ads().ShowMediationDebugger();
+        });
 }
 
 void SettingForm::OnOpen(const std::any& userData) {
@@ -50,7 +59,8 @@ void SettingForm::Describe(platform::FieldSet<SettingForm>& f) {
     f.Base<GameUIFormLogic>()
         .Field("rootTransform", &SettingForm::rootTransform)
         .Field("closeButton", &SettingForm::closeButton)
-        .Field("audioButton", &SettingForm::audioButton);
+        .Field("audioButton", &SettingForm::audioButton)
+        .Field("advertisementDebugButton", &SettingForm::advertisementDebugButton);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/GameUIFormLogic.h"
+#include "game/ui/widgets/MultiClickInvoker.h"
 #include "game/ui/widgets/ToggleButton.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -8,7 +9,7 @@
 
 namespace game {
 
-// Sound on or off.
+// Sound on or off, and a hidden entry (several quick taps on the title) to the ad service's debugging view.
 class SettingForm final : public GameUIFormLogicWithId<SettingForm> {
 public:
     static void Describe(platform::FieldSet<SettingForm>& f);
@@ -18,6 +19,7 @@ public:
 
     ToggleButton* AudioButton() const { return audioButton; }
     platform::Button* CloseButton() const { return closeButton; }
+    MultiClickInvoker* AdvertisementDebugButton() const { return advertisementDebugButton; }
 
 private:
     void RefreshAudioButton();
@@ -25,6 +27,7 @@ private:
     platform::ObjectRef<platform::Transform> rootTransform;
     platform::ObjectRef<platform::Button> closeButton;
     platform::ObjectRef<ToggleButton> audioButton;
+    platform::ObjectRef<MultiClickInvoker> advertisementDebugButton;
 };
 
 }  // namespace game

@@ -644,6 +644,7 @@ void GlRenderer::DrawCamera(Camera& camera) {
     glDisable(GL_BLEND);
     DrawMeshes(camera, viewProjection, false);
     DrawParticles(camera, view, projection);
+    if (ui) ui->DrawWorldTexts(camera, viewProjection);
 }
 
 void GlRenderer::DrawMask(Camera& camera, const Transform* root) {

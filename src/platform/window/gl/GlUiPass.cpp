@@ -9,7 +9,10 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/GL.h"
 #include "platform/render/Material.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RendererRegistry.h"
 #include "platform/render/Texture2D.h"
+#include "platform/text3d/Text3D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIDrawList.h"
 #include "platform/ui/graphics/Image.h"
@@ -21,13 +24,25 @@ namespace platform {
 namespace {
 
 enum Mode { kImage = 0, kGlyphs = 1, kGray = 2, kFlowLight = 3 };
+constexpr int kFloats = 11;  // position 3, uv 2, colour 4, uv1 2
+
+bool Same(const TextSettings& a, const TextSettings& b) {
+    return a.rect == b.rect && a.fontSize == b.fontSize && a.alignment == b.alignment && a.wrap == b.wrap &&
+           a.truncate == b.truncate && a.bestFit == b.bestFit && a.minSize == b.minSize && a.maxSize == b.maxSize &&
+           a.lineSpacing == b.lineSpacing && a.pixelsPerUnit == b.pixelsPerUnit && a.color.r == b.color.r &&
+           a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a;
+}
+
+// World texts are laid out in hundredths of their font size, rasterised at this many pixels to the em.
+constexpr float kWorldTextPixels = 64.0f;
+constexpr int kWorldTextUnits = 100;
 
 const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
+layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv1;
-uniform vec2 uScreen;
+uniform mat4 uTransform;
 uniform int uFlipV;
 out vec2 vUv;
 out vec2 vUv1;
@@ -36,7 +51,7 @@ void main() {
     vUv = uFlipV != 0 ? vec2(aUv.x, 1.0 - aUv.y) : aUv;
     vUv1 = aUv1;
     vColor = aColor;
-    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = uTransform * vec4(aPosition, 1.0);
 }
 )";
 
@@ -102,15 +117,15 @@ GlUiPass::GlUiPass(std::function<unsigned(const std::shared_ptr<Texture2D>&)> te
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
-    const GLsizei stride = 10 * sizeof(float);
+    const GLsizei stride = kFloats * sizeof(float);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(9 * sizeof(float)));
     glBindVertexArray(0);
     glGenTextures(1, &glyphTexture);
     glBindTexture(GL_TEXTURE_2D, glyphTexture);
@@ -138,62 +153,29 @@ GlUiPass::~GlUiPass() {
     glDeleteTextures(1, &whiteTexture);
 }
 
-const std::vector<UIVertex>& GlUiPass::TextVertices(Text& text, float ppu) {
-    CachedText& c = texts[&text];
+const std::vector<UIVertex>& GlUiPass::TextVertices(const void* key, const std::string& text, bool rich,
+                                                    const TextSettings& settings) {
+    CachedText& c = texts[key];
     c.seen = frame;
-    const RectTransform* rt = text.GetRectTransform();
-    const Rect rect = rt->GetRect();
-    const Color color = text.GetColor();
-    const bool wrap = text.HorizontalOverflow() == Text::HorizontalWrapMode::Wrap;
-    const bool truncate = text.VerticalOverflow() == Text::VerticalWrapMode::Truncate;
-    if (c.generation == atlas->Generation() && c.text == text.GetText() && c.fontSize == text.FontSize() &&
-        c.alignment == static_cast<int>(text.GetAlignment()) && c.rich == text.RichTextEnabled() && c.wrap == wrap &&
-        c.truncate == truncate && c.bestFit == text.ResizeTextForBestFit() && c.minSize == text.ResizeTextMinSize() &&
-        c.maxSize == text.ResizeTextMaxSize() && c.lineSpacing == text.LineSpacing() && c.ppu == ppu &&
-        c.rect == rect && c.r == color.r && c.g == color.g && c.b == color.b && c.a == color.a)
+    if (c.generation == atlas->Generation() && c.rich == rich && Same(c.settings, settings) && c.text == text)
         return c.vertices;
-    c.text = text.GetText();
-    c.fontSize = text.FontSize();
-    c.alignment = static_cast<int>(text.GetAlignment());
-    c.rich = text.RichTextEnabled();
-    c.wrap = wrap;
-    c.truncate = truncate;
-    c.bestFit = text.ResizeTextForBestFit();
-    c.minSize = text.ResizeTextMinSize();
-    c.maxSize = text.ResizeTextMaxSize();
-    c.lineSpacing = text.LineSpacing();
-    c.ppu = ppu;
-    c.rect = rect;
-    c.r = color.r;
-    c.g = color.g;
-    c.b = color.b;
-    c.a = color.a;
-    if (c.rich && c.text.find('<') != std::string::npos) {
-        runs = RichText::Parse(c.text);
+    c.text = text;
+    c.rich = rich;
+    c.settings = settings;
+    if (rich && text.find('<') != std::string::npos) {
+        runs = RichText::Parse(text);
     } else {
         runs.resize(1);
         runs[0] = TextRun{};
-        runs[0].text = c.text;
+        runs[0].text = text;
     }
-    TextSettings s;
-    s.rect = rect;
-    s.fontSize = c.fontSize;
-    s.alignment = c.alignment;
-    s.wrap = wrap;
-    s.truncate = truncate;
-    s.bestFit = c.bestFit;
-    s.minSize = c.minSize;
-    s.maxSize = c.maxSize;
-    s.lineSpacing = c.lineSpacing > 0.0f ? c.lineSpacing : 1.0f;
-    s.pixelsPerUnit = ppu;
-    s.color = color;
-    layout.Build(*atlas, runs, s, c.vertices);
-    // A glyph that filled the atlas started it over: lay out again on the fresh one.
+    layout.Build(*atlas, runs, settings, c.vertices);
+    // A glyph that filled the atlas started it over: the quads laid out before it are stale, so lay out again.
     c.generation = atlas->Generation();
     return c.vertices;
 }
 
-void GlUiPass::Append(const UIDrawItem& item, int screenHeight) {
+void GlUiPass::Append(const UIDrawItem& item) {
     Graphic* g = item.graphic;
     if (item.placement.hiddenMaskGraphic) return;
     const float alpha = item.groupAlpha;
@@ -201,42 +183,6 @@ void GlUiPass::Append(const UIDrawItem& item, int screenHeight) {
     const Matrix4x4 m = LocalToWorldMatrix(*g->transform());
     Batch b;
     b.texture = whiteTexture;
-    const std::vector<UIVertex>* source = nullptr;
-    if (auto* text = dynamic_cast<Text*>(g)) {
-        const float ppu = std::sqrt(m.m[0][0] * m.m[0][0] + m.m[1][0] * m.m[1][0]);
-        source = &TextVertices(*text, std::clamp(ppu, 0.05f, 20.0f));
-        b.texture = glyphTexture;
-        b.mode = kGlyphs;
-    } else {
-        g->BuildMesh(scratch);
-        source = &scratch.Vertices();
-        if (auto* image = dynamic_cast<Image*>(g)) {
-            if (const auto& sprite = image->GetSprite(); sprite && sprite->Texture()) {
-                b.texture = textureOf(sprite->Texture());
-                b.flipV = true;
-            }
-        } else if (auto* raw = dynamic_cast<RawImage*>(g)) {
-            if (auto file = std::dynamic_pointer_cast<Texture2D>(raw->GetTexture())) {
-                b.texture = textureOf(file);
-                b.flipV = true;
-            } else if (raw->GetTexture()) {
-                return;  // a render texture: drawn where the renderer draws into it
-            }
-        }
-        if (const auto& material = g->GetMaterial()) {
-            if (material->Shader() == kGrayShader) b.mode = kGray;
-            if (material->Shader() == kFlowLightShader) {
-                b.mode = kFlowLight;
-                auto light = std::dynamic_pointer_cast<Texture2D>(material->GetTexture(kLightTexture));
-                b.lightTexture = light ? textureOf(light) : 0;
-                const Vector2 offset = material->GetTextureOffset(kLightTexture);
-                b.lightOffset[0] = offset.x;
-                b.lightOffset[1] = -offset.y;
-                if (!light) b.mode = kImage;
-            }
-        }
-    }
-    if (source->empty()) return;
     if (item.clipped) {
         b.clipped = true;
         b.clip[0] = static_cast<int>(std::floor(item.clip.xMin()));
@@ -245,36 +191,128 @@ void GlUiPass::Append(const UIDrawItem& item, int screenHeight) {
         b.clip[3] = std::max(0, static_cast<int>(std::ceil(item.clip.yMax())) - b.clip[1]);
         if (b.clip[2] == 0 || b.clip[3] == 0) return;
     }
-    (void)screenHeight;
-    // Quads from the text layout come as corner fours; other meshes bring their own triangles.
-    const auto base = static_cast<unsigned>(vertices.size() / 10);
-    for (const UIVertex& v : *source) {
+    if (auto* text = dynamic_cast<Text*>(g)) {
+        TextSettings s;
+        s.rect = text->GetRectTransform()->GetRect();
+        s.fontSize = text->FontSize();
+        s.alignment = static_cast<int>(text->GetAlignment());
+        s.wrap = text->HorizontalOverflow() == Text::HorizontalWrapMode::Wrap;
+        s.truncate = text->VerticalOverflow() == Text::VerticalWrapMode::Truncate;
+        s.bestFit = text->ResizeTextForBestFit();
+        s.minSize = text->ResizeTextMinSize();
+        s.maxSize = text->ResizeTextMaxSize();
+        s.lineSpacing = text->LineSpacing() > 0.0f ? text->LineSpacing() : 1.0f;
+        // Glyphs rasterised at the size they show on screen.
+        s.pixelsPerUnit = std::clamp(std::sqrt(m.m[0][0] * m.m[0][0] + m.m[1][0] * m.m[1][0]), 0.05f, 20.0f);
+        s.color = text->GetColor();
+        b.texture = glyphTexture;
+        b.mode = kGlyphs;
+        AppendMesh(TextVertices(text, text->GetText(), text->RichTextEnabled(), s), nullptr, m, alpha, b);
+        return;
+    }
+    g->BuildMesh(scratch);
+    if (auto* image = dynamic_cast<Image*>(g)) {
+        if (const auto& sprite = image->GetSprite(); sprite && sprite->Texture()) {
+            b.texture = textureOf(sprite->Texture());
+            b.flipV = true;
+        }
+    } else if (auto* raw = dynamic_cast<RawImage*>(g)) {
+        if (auto file = std::dynamic_pointer_cast<Texture2D>(raw->GetTexture())) {
+            b.texture = textureOf(file);
+            b.flipV = true;
+        } else if (raw->GetTexture()) {
+            return;  // a render texture: drawn where the renderer draws into it
+        }
+    }
+    if (const auto& material = g->GetMaterial()) {
+        if (material->Shader() == kGrayShader) b.mode = kGray;
+        if (material->Shader() == kFlowLightShader) {
+            auto light = std::dynamic_pointer_cast<Texture2D>(material->GetTexture(kLightTexture));
+            if (light) {
+                b.mode = kFlowLight;
+                b.lightTexture = textureOf(light);
+                const Vector2 offset = material->GetTextureOffset(kLightTexture);
+                b.lightOffset[0] = offset.x;
+                b.lightOffset[1] = -offset.y;
+            }
+        }
+    }
+    AppendMesh(scratch.Vertices(), &scratch.Indices(), m, alpha, b);
+}
+
+void GlUiPass::AppendMesh(const std::vector<UIVertex>& mesh, const std::vector<int>* triangles, const Matrix4x4& m,
+                          float alpha, const Batch& how) {
+    if (mesh.empty()) return;
+    const auto base = static_cast<unsigned>(vertices.size() / kFloats);
+    for (const UIVertex& v : mesh) {
         const Vector3 p = m.MultiplyPoint3x4(v.position);
-        for (float f : {p.x, p.y, v.uv0.x, v.uv0.y, v.color.r, v.color.g, v.color.b, v.color.a * alpha, v.uv1.x,
+        for (float f : {p.x, p.y, p.z, v.uv0.x, v.uv0.y, v.color.r, v.color.g, v.color.b, v.color.a * alpha, v.uv1.x,
                         v.uv1.y})
             vertices.push_back(f);
     }
     const std::size_t before = indices.size();
-    if (b.mode == kGlyphs) {
-        for (unsigned q = 0; q < source->size() / 4; ++q)
+    if (triangles) {
+        for (int i : *triangles)
+            indices.push_back(base + static_cast<unsigned>(i));
+    } else {
+        // Text quads come as corner fours.
+        for (unsigned q = 0; q < mesh.size() / 4; ++q)
             for (unsigned k : {0u, 1u, 2u, 2u, 3u, 0u})
                 indices.push_back(base + q * 4 + k);
-    } else {
-        for (int i : scratch.Indices())
-            indices.push_back(base + static_cast<unsigned>(i));
     }
     const int count = static_cast<int>(indices.size() - before);
     Batch* last = batches.empty() ? nullptr : &batches.back();
-    if (last && last->texture == b.texture && last->mode == b.mode && last->flipV == b.flipV &&
-        last->clipped == b.clipped && (!b.clipped || std::equal(b.clip, b.clip + 4, last->clip)) &&
-        last->lightTexture == b.lightTexture && last->lightOffset[0] == b.lightOffset[0] &&
-        last->lightOffset[1] == b.lightOffset[1]) {
+    if (last && last->texture == how.texture && last->mode == how.mode && last->flipV == how.flipV &&
+        last->clipped == how.clipped && (!how.clipped || std::equal(how.clip, how.clip + 4, last->clip)) &&
+        last->lightTexture == how.lightTexture && last->lightOffset[0] == how.lightOffset[0] &&
+        last->lightOffset[1] == how.lightOffset[1]) {
         last->indexCount += count;
         return;
     }
-    b.firstIndex = static_cast<int>(before);
-    b.indexCount = count;
-    batches.push_back(b);
+    batches.push_back(how);
+    batches.back().firstIndex = static_cast<int>(before);
+    batches.back().indexCount = count;
+}
+
+void GlUiPass::DrawWorldTexts(const Camera& camera, const Matrix4x4& viewProjection) {
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+    Batch b;
+    b.texture = glyphTexture;
+    b.mode = kGlyphs;
+    for (Behaviour* behaviour : RendererRegistry::Enabled(RenderKind::Text)) {
+        auto* text = static_cast<Text3D*>(behaviour);
+        GameObject* go = text->gameObject();
+        if (!go || !go->ActiveInHierarchy() || !text->Enabled() || text->text.empty()) continue;
+        const int layer = go->Layer();
+        if (layer < 0 || layer >= 32 || ((static_cast<unsigned>(camera.cullingMask) >> layer) & 1u) == 0) continue;
+        // Set in hundredths of the font size around the object's origin; one line, no wrapping.
+        TextSettings s;
+        s.fontSize = kWorldTextUnits;
+        // The origin is where the line starts, centres or ends.
+        const float lineStart = -50.0f * static_cast<float>(kWorldTextUnits) * static_cast<float>(text->alignment);
+        s.rect = {lineStart, -0.5f * kWorldTextUnits, 100.0f * kWorldTextUnits, static_cast<float>(kWorldTextUnits)};
+        s.alignment = 3 + static_cast<int>(text->alignment);  // the middle row
+        s.wrap = false;
+        s.truncate = false;
+        s.pixelsPerUnit = kWorldTextPixels / static_cast<float>(kWorldTextUnits);
+        s.color = text->color;
+        // The font size is tenths of a world unit to the em, as the engine's world text has it.
+        const float unit = text->fontSize * 0.1f / static_cast<float>(kWorldTextUnits);
+        const Matrix4x4 m = LocalToWorldMatrix(*text->transform()) * Matrix4x4::Scale({unit, unit, unit});
+        AppendMesh(TextVertices(text, text->text, true, s), nullptr, m, 1.0f, b);
+    }
+    if (batches.empty()) return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Flush(&viewProjection.m[0][0]);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
 }
 
 void GlUiPass::Draw(int width, int height) {
@@ -284,12 +322,28 @@ void GlUiPass::Draw(int width, int height) {
     indices.clear();
     batches.clear();
     for (const UIDrawItem* item : UIDrawList::Shared().Build())
-        Append(*item, height);
-    // Texts not drawn for a while (their forms closed) let their glyph quads go.
+        Append(*item);
+    // Texts not drawn for a while (their forms closed, their objects gone) let their glyph quads go.
     if (frame % 600 == 0)
         for (auto it = texts.begin(); it != texts.end();)
             it = frame - it->second.seen > 600 ? texts.erase(it) : std::next(it);
     if (batches.empty()) return;
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Screen pixels (origin bottom-left) to clip space, row-major as Matrix4x4 keeps it.
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float screen[16] = {2.0f / w, 0, 0, -1, 0, 2.0f / h, 0, -1, 0, 0, 0, 0, 0, 0, 0, 1};
+    Flush(screen);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+void GlUiPass::Flush(const float* transform) {
     if (glyphVersion != atlas->Version()) {
         glyphVersion = atlas->Version();
         glBindTexture(GL_TEXTURE_2D, glyphTexture);
@@ -298,14 +352,8 @@ void GlUiPass::Draw(int width, int height) {
                         atlas->Pixels().data());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     }
-    glViewport(0, 0, width, height);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(program);
-    glUniform2f(glGetUniformLocation(program, "uScreen"), static_cast<float>(width), static_cast<float>(height));
+    glUniformMatrix4fv(glGetUniformLocation(program, "uTransform"), 1, GL_TRUE, transform);
     glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
     glUniform1i(glGetUniformLocation(program, "uLight"), 1);
     const GLint modeLocation = glGetUniformLocation(program, "uMode");
@@ -344,9 +392,6 @@ void GlUiPass::Draw(int width, int height) {
         ++drawCalls;
     }
     glBindVertexArray(0);
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
 }
 
 }  // namespace platform

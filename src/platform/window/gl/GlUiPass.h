@@ -14,9 +14,11 @@
 
 namespace platform {
 
+class Camera;
 class Graphic;
 class Text;
 class Texture2D;
+struct Matrix4x4;
 struct UIDrawItem;
 
 // Draws the canvases onto the window in the draw list's order (the order the taps follow): sprites from their
@@ -34,21 +36,22 @@ public:
 
     // Draws onto the bound framebuffer, `width` × `height` pixels (the screen's size).
     void Draw(int width, int height);
+    // Draws the world's texts (name billboards, platform scores) that `camera` culls in, with the same glyphs, depth
+    // tested against the scene just drawn.
+    void DrawWorldTexts(const Camera& camera, const Matrix4x4& viewProjection);
     int DrawCalls() const { return drawCalls; }
 
 private:
     struct CachedText {
         std::string text;
-        int fontSize = 0, alignment = 0, minSize = 0, maxSize = 0;
-        bool rich = false, wrap = false, truncate = false, bestFit = false;
-        float lineSpacing = 0.0f, ppu = 0.0f;
-        Rect rect;
-        float r = 0, g = 0, b = 0, a = 0;
+        bool rich = false;
+        TextSettings settings;
         unsigned generation = 0;
         std::uint64_t seen = 0;
         std::vector<UIVertex> vertices;
     };
     struct Batch {
+        Batch() = default;
         unsigned texture = 0;
         int mode = 0;
         bool flipV = false;
@@ -58,16 +61,22 @@ private:
         float lightOffset[2] = {0, 0};
         unsigned lightTexture = 0;
     };
-    const std::vector<UIVertex>& TextVertices(Text& text, float ppu);
-    void Append(const UIDrawItem& item, int screenHeight);
+    // The glyph quads of a text (keyed by its component), laid out again only when what it shows changed.
+    const std::vector<UIVertex>& TextVertices(const void* key, const std::string& text, bool rich,
+                                              const TextSettings& settings);
+    void Append(const UIDrawItem& item);
+    // Appends a mesh (local space) moved by `m`, as one batch or into the last one when it draws the same way.
+    void AppendMesh(const std::vector<UIVertex>& mesh, const std::vector<int>* triangles, const Matrix4x4& m,
+                    float alpha, const Batch& how);
+    void Flush(const float* transform);
 
     std::function<unsigned(const std::shared_ptr<Texture2D>&)> textureOf;
     std::unique_ptr<GlyphAtlas> atlas;
     TextLayout layout;
     std::vector<TextRun> runs;
-    std::unordered_map<const Text*, CachedText> texts;
+    std::unordered_map<const void*, CachedText> texts;  // by the text component
     VertexHelper scratch;
-    std::vector<float> vertices;  // x, y, u, v, r, g, b, a, u1, v1
+    std::vector<float> vertices;  // x, y, z, u, v, r, g, b, a, u1, v1
     std::vector<unsigned> indices;
     std::vector<Batch> batches;
     unsigned program = 0, vao = 0, vbo = 0, ebo = 0, glyphTexture = 0, whiteTexture = 0;
