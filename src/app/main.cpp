@@ -146,6 +146,8 @@ int main(int argc, char** argv) {
     app.add_option(
         "--screenshot-mask", screenshotMask,
         "Test aid: with --screenshot, also write a PNG of the same view with the player's car white on black");
+    bool showConsole = false;
+    app.add_flag("--console", showConsole, "Test aid: in a window, start with the debug console shown (backquote)");
     bool frameStats = false;
     app.add_flag("--frame-stats", frameStats,
                  "In a window, print each race's frame times (median, 99th percentile) and the quality level");
@@ -234,6 +236,7 @@ int main(int argc, char** argv) {
                 return 3;
             }
             window->SetPaced(!options.fixedClock);
+            if (showConsole) window->ShowConsole();
         }
         game::GameHost host(options);
         host.SetProcedureListener([](const std::string& name) { std::cout << "procedure " << name << std::endl; });

@@ -54,6 +54,10 @@ bool WindowFrontEnd::EndFrame(const std::string& screenshotPath, const Mask* mas
     return true;
 }
 
+void WindowFrontEnd::ShowConsole() {
+    window->ShowConsole();
+}
+
 bool WindowFrontEnd::QuitRequested() const {
     return window->QuitRequested();
 }

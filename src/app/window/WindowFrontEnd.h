@@ -36,6 +36,8 @@ public:
     double LastFrameSeconds() const { return lastFrameSeconds; }
     // Whether frames are paced to 60 a second (the real clock); false keeps them as fast as they come.
     void SetPaced(bool paced) { this->paced = paced; }
+    // Shows the debug console overlay (as the backquote key does).
+    void ShowConsole();
 
 private:
     WindowFrontEnd() = default;

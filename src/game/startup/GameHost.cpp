@@ -1,5 +1,7 @@
 #include "game/startup/GameHost.h"
 
+#include "game/ui/RegisterUIFormTypes.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -59,6 +61,7 @@ GameHost::GameHost(GameHostOptions opts) : options(std::move(opts)) {
     RegisterProcedureTypes();
     RegisterGameTypes();
     RegisterCourseRenderers();
+    RegisterUIRenderers();
     platform::AssetStore::Clear();
     std::optional<std::filesystem::path> assetsDir;
     if (!options.assetsDir.empty()) assetsDir = options.assetsDir;

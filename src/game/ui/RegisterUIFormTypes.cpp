@@ -1,6 +1,9 @@
 #include "game/ui/RegisterUIFormTypes.h"
 
+#include "game/ui/rendering/UICameraScaleUpRenderFeature.h"
 #include "game/ui/rendering/UIFlowLightMaterialUpdateSystem.h"
+#include "game/ui/rendering/UIPerspectiveCamera.h"
+#include "platform/render/RenderPipelineManager.h"
 
 #include "game/ui/StaticUIElement.h"
 #include "game/ui/UICameraRegister.h"
@@ -51,6 +54,7 @@ namespace game {
 void RegisterUIFormTypes() {
     using R = platform::ComponentRegistry;
     R::Register<UICameraRegister>("UICameraRegister");
+    R::Register<UIPerspectiveCamera>("UIPerspectiveCamera");
     R::Register<UIFlowLightMaterialUpdateSystem>("UIFlowLightMaterialUpdateSystem");
     R::Register<ToggleButton>("ToggleButton");
     RegisterWidgetTypes();
@@ -93,6 +97,11 @@ void RegisterUIFormTypes() {
     R::Register<TimeAttackRaceEvaluationForm>("TimeAttackRaceEvaluationForm");
     R::Register<WaitingForm>("WaitingForm");
     R::Register<VipRewardForm>("VipRewardForm");
+}
+
+void RegisterUIRenderers() {
+    platform::RenderPipelineManager::SetRendererFeatures(UICameraScaleUpRenderFeature::RendererIndex,
+                                                         {std::make_shared<UICameraScaleUpRenderFeature>()});
 }
 
 }  // namespace game

@@ -157,6 +157,10 @@ void GameWindow::Present() {
     SDL_GL_SwapWindow(window);
 }
 
+void GameWindow::ShowConsole() {
+    if (console) console->SetVisible(true);
+}
+
 bool GameWindow::KeyHeld(int scancode) const {
     int count = 0;
     const Uint8* keys = SDL_GetKeyboardState(&count);

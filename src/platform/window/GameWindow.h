@@ -46,6 +46,8 @@ public:
     // black (see GlRenderer::DrawMask). False with `error`.
     bool SaveMask(const std::string& path, Camera& camera, const Transform* root, std::string& error);
     GlRenderer& Renderer() { return *renderer; }
+    // Shows the debug console (nothing where the overlay could not start).
+    void ShowConsole();
 
 private:
     GameWindow() = default;
