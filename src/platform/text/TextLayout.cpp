@@ -161,7 +161,8 @@ int TextLayout::Build(GlyphAtlas& atlas, const std::vector<TextRun>& runs, const
                 const float x1 = x0 + static_cast<float>(g.width) / ppu, y0 = y1 - static_cast<float>(g.height) / ppu;
                 const float u0 = static_cast<float>(g.x) * texel, u1 = static_cast<float>(g.x + g.width) * texel;
                 const float v0 = static_cast<float>(g.y) * texel, v1 = static_cast<float>(g.y + g.height) * texel;
-                const Color color = c.hasColor ? Color(c.color.r, c.color.g, c.color.b, c.color.a * s.color.a) : s.color;
+                const Color color =
+                    c.hasColor ? Color(c.color.r, c.color.g, c.color.b, c.color.a * s.color.a) : s.color;
                 out.push_back({Vector3(x0, y0, 0), color, Vector2(u0, v1), Vector2()});
                 out.push_back({Vector3(x0, y1, 0), color, Vector2(u0, v0), Vector2()});
                 out.push_back({Vector3(x1, y1, 0), color, Vector2(u1, v0), Vector2()});

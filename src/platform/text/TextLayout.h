@@ -12,12 +12,12 @@ namespace platform {
 
 // How a block of text is set in its rectangle.
 struct TextSettings {
-    Rect rect;                // in the text's local units
-    int fontSize = 14;        // local units
-    int alignment = 0;        // 0-8: upper, middle, lower rows of left, centre, right
-    bool wrap = true;         // break lines at the rectangle's width (else they run past it)
-    bool truncate = true;     // lines below the rectangle are dropped (the first line always stays)
-    bool bestFit = false;     // the largest size from minSize to maxSize that fits the rectangle
+    Rect rect;             // in the text's local units
+    int fontSize = 14;     // local units
+    int alignment = 0;     // 0-8: upper, middle, lower rows of left, centre, right
+    bool wrap = true;      // break lines at the rectangle's width (else they run past it)
+    bool truncate = true;  // lines below the rectangle are dropped (the first line always stays)
+    bool bestFit = false;  // the largest size from minSize to maxSize that fits the rectangle
     int minSize = 10, maxSize = 40;
     float lineSpacing = 1.0f;
     float pixelsPerUnit = 1.0f;  // screen pixels per local unit, so glyphs are rasterised at the size they show

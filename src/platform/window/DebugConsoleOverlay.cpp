@@ -1,9 +1,9 @@
 #include "platform/window/DebugConsoleOverlay.h"
 
 #include <SDL2/SDL.h>
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
 
 #include <filesystem>
 
@@ -32,7 +32,8 @@ std::unique_ptr<DebugConsoleOverlay> DebugConsoleOverlay::Open(SDL_Window* windo
         config.OversampleH = 1;
         io.Fonts->AddFontFromFileTTF(kChineseFont, 22.0f, &config, io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
     } else {
-        Debug::LogWarning(std::string("no ") + kChineseFont + " (fonts-wqy-microhei): the console's names show as boxes");
+        Debug::LogWarning(std::string("no ") + kChineseFont +
+                          " (fonts-wqy-microhei): the console's names show as boxes");
         io.Fonts->AddFontDefault();
     }
     ImGui::StyleColorsDark();

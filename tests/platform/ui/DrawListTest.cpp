@@ -30,11 +30,10 @@ std::string TopDrawnAt(Vector2 p) {
     const auto& items = UIDrawList::Shared().Build();
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         const UIDrawItem& item = **it;
-        if (!item.graphic->RaycastTarget() || !CanvasGroup::GroupsBlockRaycasts(item.graphic->gameObject()))
-            continue;
+        if (!item.graphic->RaycastTarget() || !CanvasGroup::GroupsBlockRaycasts(item.graphic->gameObject())) continue;
         if (!Covers(*item.graphic, p)) continue;
-        if (item.clipped && !(p.x >= item.clip.xMin() && p.x <= item.clip.xMax() && p.y >= item.clip.yMin() &&
-                              p.y <= item.clip.yMax()))
+        if (item.clipped &&
+            !(p.x >= item.clip.xMin() && p.x <= item.clip.xMax() && p.y >= item.clip.yMin() && p.y <= item.clip.yMax()))
             continue;
         return item.graphic->gameObject()->Name();
     }
@@ -61,8 +60,8 @@ TEST(UIDrawListTest, OrderFollowsSortingCanvasesPlanesAndHierarchy) {
     ui.MakeImage("OnOverlay", overlay->gameObject(), kCenter);
     ui.MakeImage("OnNear", nearCam->gameObject(), kCenter);
     ui.MakeImage("OnFar", farCam->gameObject(), kCenter);
-    EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"OnFar", "OnNear", "OnOverlay", "Back", "BackChild", "Front",
-                                                     "OnPopup"}));
+    EXPECT_EQ(DrawOrder(),
+              (std::vector<std::string>{"OnFar", "OnNear", "OnOverlay", "Back", "BackChild", "Front", "OnPopup"}));
     // A disabled canvas takes its whole subtree out of the picture.
     popup->SetEnabled(false);
     EXPECT_EQ(DrawOrder().back(), "Front");

@@ -245,7 +245,8 @@ TEST_F(UIAssetTest, AtlasRegionsSliceWithTheirBordersAndBadRegionsNameTheirFile)
 
     const std::pair<const char*, const char*> bad[] = {
         {"UI/Outside.sprite", R"({"texture": "Assets/Game/UI/Atlas.png", "rect": [200, 0, 64, 32]})"},
-        {"UI/Borders.sprite", R"({"texture": "Assets/Game/UI/Atlas.png", "rect": [0, 0, 16, 16], "border": [9, 0, 9, 0]})"},
+        {"UI/Borders.sprite",
+         R"({"texture": "Assets/Game/UI/Atlas.png", "rect": [0, 0, 16, 16], "border": [9, 0, 9, 0]})"},
         {"UI/NoTexture.sprite", R"({"rect": [0, 0, 16, 16]})"},
         {"UI/Words.sprite", R"({"texture": "Assets/Game/UI/Atlas.png", "rect": "all of it"})"},
     };

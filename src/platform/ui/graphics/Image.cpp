@@ -162,14 +162,16 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
             Vector2 pivot = r.center();
             float start = 0.0f, range = 360.0f;
             if (fillMethod == FillMethod::Radial90) {
-                const Vector2 corners[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()},
-                                            {r.xMax(), r.yMin()}};
+                const Vector2 corners[4] = {
+                    {r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
                 const float clockwiseStarts[4] = {90.0f, 0.0f, -90.0f, 180.0f};
                 pivot = corners[origin];
                 range = 90.0f;
                 start = fillClockwise ? clockwiseStarts[origin] : clockwiseStarts[origin] - 90.0f;
             } else if (fillMethod == FillMethod::Radial180) {
-                const Vector2 edges[4] = {{r.center().x, r.yMin()}, {r.xMin(), r.center().y}, {r.center().x, r.yMax()},
+                const Vector2 edges[4] = {{r.center().x, r.yMin()},
+                                          {r.xMin(), r.center().y},
+                                          {r.center().x, r.yMax()},
                                           {r.xMax(), r.center().y}};
                 const float clockwiseStarts[4] = {180.0f, 90.0f, 0.0f, -90.0f};
                 pivot = edges[origin];

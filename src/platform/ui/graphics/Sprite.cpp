@@ -38,10 +38,11 @@ std::shared_ptr<Asset> Sprite::LoadAtlasRegion(const std::string& storePath, con
             if (required) throw AssetError(storePath + ": no " + key);
             return std::vector<float>(count, 0.0f);
         }
-        if (!it->is_array() || it->size() != count) throw AssetError(storePath + ": " + key + " is not a list of " +
-                                                                     std::to_string(count) + " numbers");
+        if (!it->is_array() || it->size() != count)
+            throw AssetError(storePath + ": " + key + " is not a list of " + std::to_string(count) + " numbers");
         for (const auto& n : *it) {
-            if (!n.is_number() || n.get<float>() < 0.0f) throw AssetError(storePath + ": " + key + " holds a bad number");
+            if (!n.is_number() || n.get<float>() < 0.0f)
+                throw AssetError(storePath + ": " + key + " holds a bad number");
             v.push_back(n.get<float>());
         }
         return v;

@@ -7,9 +7,9 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/render/GL.h"
 #include "platform/render/Material.h"
-#include "platform/render/Camera.h"
 #include "platform/render/RendererRegistry.h"
 #include "platform/render/Texture2D.h"
 #include "platform/text3d/Text3D.h"
@@ -246,8 +246,8 @@ void GlUiPass::AppendMesh(const std::vector<UIVertex>& mesh, const std::vector<i
     const auto base = static_cast<unsigned>(vertices.size() / kFloats);
     for (const UIVertex& v : mesh) {
         const Vector3 p = m.MultiplyPoint3x4(v.position);
-        for (float f : {p.x, p.y, p.z, v.uv0.x, v.uv0.y, v.color.r, v.color.g, v.color.b, v.color.a * alpha, v.uv1.x,
-                        v.uv1.y})
+        for (float f :
+             {p.x, p.y, p.z, v.uv0.x, v.uv0.y, v.color.r, v.color.g, v.color.b, v.color.a * alpha, v.uv1.x, v.uv1.y})
             vertices.push_back(f);
     }
     const std::size_t before = indices.size();
