@@ -78,11 +78,10 @@ void DebugConsoleOverlay::Draw() {
     ImGui::NewFrame();
     if (visible) {
         ImGui::SetNextWindowPos(ImVec2(10, 10), ImGuiCond_FirstUseEver);
-        ImGui::SetNextWindowSize(ImVec2(360, 0), ImGuiCond_FirstUseEver);
-        if (ImGui::Begin("Debug console", &visible)) {
+        if (ImGui::Begin("Debug console", &visible, ImGuiWindowFlags_AlwaysAutoResize)) {
             actionNames = DebugConsole::ActionNames();
             for (const std::string& name : actionNames)
-                if (ImGui::Button(name.c_str(), ImVec2(-1, 0))) DebugConsole::Invoke(name);
+                if (ImGui::Button(name.c_str(), ImVec2(320, 0))) DebugConsole::Invoke(name);
             ImGui::Separator();
             for (DebugConsole::IntVariable& v : DebugConsole::IntVariables())
                 ImGui::InputInt(v.name.c_str(), &v.value);
@@ -92,7 +91,7 @@ void DebugConsoleOverlay::Draw() {
     if (debuggerOpen && services) {
         AdMediationService& ads = services->Ads();
         ImGui::SetNextWindowPos(ImVec2(30, 200), ImGuiCond_FirstUseEver);
-        if (ImGui::Begin("Ad mediation debugger", &debuggerOpen)) {
+        if (ImGui::Begin("Ad mediation debugger", &debuggerOpen, ImGuiWindowFlags_AlwaysAutoResize)) {
             ImGui::Text("SDK key: %s", ads.SdkKey().empty() ? "(none)" : ads.SdkKey().c_str());
             ImGui::Text("Initialised: %s", ads.IsInitialized() ? "yes" : "no");
             ImGui::Text("Rewarded loads: %d", ads.LoadRequestCount(AdKind::Rewarded));
