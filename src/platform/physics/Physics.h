@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/math/Bounds.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/physics/PhysicsTypes.h"
@@ -49,6 +50,9 @@ public:
                                   QueryTriggerInteraction qti = {});
     static int OverlapSphereNonAlloc(Vector3 position, float radius, std::span<Collider*> results,
                                      int layerMask = AllLayers, QueryTriggerInteraction qti = {});
+    // Whether a collider on `layerMask` may lie in the world box `bounds` (its broadphase box meets it); false
+    // means every overlap query inside `bounds` finds nothing.
+    static bool CheckBounds(const Bounds& bounds, int layerMask = AllLayers);
     static std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents,
                                              Quaternion orientation = Quaternion::identity(), int layerMask = AllLayers,
                                              QueryTriggerInteraction qti = {});

@@ -73,6 +73,29 @@ void RelativePose(const Transform* t, const Transform* bodyT, Vector3 center, Ve
     rot = (inv * t->Rotation()).Normalized();
 }
 
+// Whether a leaf of `tree` whose box meets `bounds` belongs to a group in `mask`: the candidates a contact test
+// would go on to test, found without its allocated walk. A tree deeper than the stack answers true (the full
+// test then decides).
+bool AnyProxyIn(const btDbvt& tree, const btDbvtVolume& bounds, int mask) {
+    if (!tree.m_root) return false;
+    constexpr int kStack = 128;
+    const btDbvtNode* stack[kStack];
+    int n = 0;
+    stack[n++] = tree.m_root;
+    while (n > 0) {
+        const btDbvtNode* node = stack[--n];
+        if (!Intersect(node->volume, bounds)) continue;
+        if (node->isleaf()) {
+            if (static_cast<const btBroadphaseProxy*>(node->data)->m_collisionFilterGroup & mask) return true;
+            continue;
+        }
+        if (n + 2 > kStack) return true;
+        stack[n++] = node->childs[0];
+        stack[n++] = node->childs[1];
+    }
+    return false;
+}
+
 float ClampDistance(float d) {
     if (!(d >= 0.0f)) return 0.0f;  // NaN and negatives
     return std::min(d, PhysicsWorld::kMaxCastDistance);
@@ -1355,6 +1378,7 @@ int PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, std::span<Coll
     SizeQueryBox(bt->queryBox, halfExtents);
     bt->queryObject.setCollisionShape(&bt->queryBox);
     bt->queryObject.setWorldTransform(ToBt(center, orientation.Normalized()));
+    if (!QueryMayTouch(layerMask)) return 0;
     overlapScratch.clear();
     OverlapCallback cb(*this, &bt->queryObject, layerMask, qti, overlapScratch, &PhysicsWorld::PassesFilter);
     bt->world.contactTest(&bt->queryObject, cb);
@@ -1372,6 +1396,7 @@ int PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::span<Collider
     bt->querySphere.setUnscaledRadius(std::max(radius, 1e-4f));
     bt->queryObject.setCollisionShape(&bt->querySphere);
     bt->queryObject.setWorldTransform(ToBt(center, Quaternion::identity()));
+    if (!QueryMayTouch(layerMask)) return 0;
     overlapScratch.clear();
     OverlapCallback cb(*this, &bt->queryObject, layerMask, qti, overlapScratch, &PhysicsWorld::PassesFilter);
     bt->world.contactTest(&bt->queryObject, cb);
@@ -1380,6 +1405,22 @@ int PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::span<Collider
     std::size_t n = std::min(out.size(), overlapScratch.size());
     std::copy_n(overlapScratch.begin(), n, out.begin());
     return static_cast<int>(n);
+}
+
+bool PhysicsWorld::QueryMayTouch(int layerMask) const {
+    btVector3 lo, hi;
+    bt->queryObject.getCollisionShape()->getAabb(bt->queryObject.getWorldTransform(), lo, hi);
+    const btDbvtVolume bounds = btDbvtVolume::FromMM(lo, hi);
+    return AnyProxyIn(bt->broadphase.m_sets[0], bounds, layerMask) ||
+           AnyProxyIn(bt->broadphase.m_sets[1], bounds, layerMask);
+}
+
+bool PhysicsWorld::AnyBoundsOverlap(Vector3 min, Vector3 max, int layerMask) {
+    BeforeQuery();
+    if (!min.IsFinite() || !max.IsFinite()) return true;  // unknown: let the queries themselves answer
+    const btDbvtVolume bounds = btDbvtVolume::FromMM(ToBt(min), ToBt(max));
+    return AnyProxyIn(bt->broadphase.m_sets[0], bounds, layerMask) ||
+           AnyProxyIn(bt->broadphase.m_sets[1], bounds, layerMask);
 }
 
 }  // namespace platform

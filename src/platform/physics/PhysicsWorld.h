@@ -71,6 +71,9 @@ public:
                    QueryTriggerInteraction qti);
     int OverlapSphere(Vector3 center, float radius, std::span<Collider*> out, int layerMask,
                       QueryTriggerInteraction qti);
+    // Whether the broadphase box of a collider (trigger or not) on `layerMask` meets the box `min`..`max`. False
+    // means no overlap query inside that box can find anything there: a cheap test before many such queries.
+    bool AnyBoundsOverlap(Vector3 min, Vector3 max, int layerMask);
 
     // Longest cast the world accepts; longer (or infinite) lengths are clamped to it.
     static constexpr float kMaxCastDistance = 1.0e5f;
@@ -156,6 +159,8 @@ private:
     void Dispatch(const Event& e);
     void DropFromContacts(Collider* c);
     bool PassesFilter(const Collider* c, int layerMask, QueryTriggerInteraction qti) const;
+    // The query object's box (as a contact test takes it) meets a broadphase box on `layerMask`.
+    bool QueryMayTouch(int layerMask) const;
     int SweepAll(btConvexShape* shape, Vector3 origin, Quaternion rotation, Vector3 direction,
                  std::span<RaycastHit> out, float maxDistance, int layerMask, QueryTriggerInteraction qti,
                  bool closestOnly);

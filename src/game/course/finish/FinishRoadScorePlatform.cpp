@@ -51,6 +51,11 @@ void FinishRoadScorePlatform::CheckCollision() {
     if (!leftWallBreak) leftWallBreak = CheckWall(leftWallTriggerVolumeHandler, leftWallRigidbodies, leftWallColliders);
 }
 
+void FinishRoadScorePlatform::EncloseWholeWalls(platform::Vector3& lo, platform::Vector3& hi) const {
+    if (!rightWallBreak) BreakApart::Enclose(rightWallTriggerVolumeHandler, lo, hi);
+    if (!leftWallBreak) BreakApart::Enclose(leftWallTriggerVolumeHandler, lo, hi);
+}
+
 bool FinishRoadScorePlatform::CheckWall(platform::Transform* volume,
                                         const std::vector<platform::ObjectRef<platform::Rigidbody>>& bodies,
                                         const std::vector<platform::ObjectRef<platform::Collider>>& colliders) {
