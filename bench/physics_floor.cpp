@@ -448,7 +448,7 @@ std::filesystem::path LevelDataDir(int level, double epoch) {
 // With PHYSICS_FLOOR_ALLOCATIONS set, each allocation of a counted frame prints where it came from.
 void PrintAllocation() {
     static int printed = 0;
-    if (printed >= 400) return;
+    if (printed >= 5000) return;
     ++printed;
     auto hook = bench::allocationHook;
     bench::allocationHook = nullptr;

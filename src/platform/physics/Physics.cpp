@@ -62,6 +62,10 @@ int Physics::OverlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::span<C
     return World().OverlapBox(center, halfExtents, results, orientation, layerMask, qti);
 }
 
+void Physics::Prebuild(GameObject* root) {
+    World().Prebuild(root);
+}
+
 bool Physics::CheckBounds(const Bounds& bounds, int layerMask) {
     return World().AnyBoundsOverlap(bounds.min(), bounds.max(), layerMask);
 }

@@ -14,6 +14,7 @@
 namespace platform {
 
 class Collider;
+class GameObject;
 
 // Static access to the running physics world (PhysicsWorld::Current()). Queries sync pending transform writes
 // first (auto-sync), take caller-owned arrays for their results and order hits by distance, then by registration.
@@ -66,6 +67,9 @@ public:
     static bool QueriesHitTriggers();
     static void SetQueriesHitTriggers(bool value);
     static void SyncTransforms();
+    // Builds the physics parts of the bodies and colliders at and below `root`, inactive ones too, so that they
+    // join the world later without allocating (see PhysicsWorld::Prebuild).
+    static void Prebuild(GameObject* root);
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
     // Loads "ProjectSettings/Physics.json" (path given by the caller) into the running world.

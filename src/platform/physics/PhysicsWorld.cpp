@@ -188,7 +188,7 @@ PhysicsWorld::PhysicsWorld(PlayerLoop* playerLoop) : previous(current), loop(pla
     events.reserve(512);
     collisionPool.reserve(512);
     // Collisions with room for a manifold's worth of contacts, so that steps with contacts allocate nothing.
-    collisionPool.resize(128);
+    collisionPool.resize(512);
     for (Collision& c : collisionPool)
         c.contacts.reserve(kPooledContacts);
     hitScratch.reserve(64);
@@ -258,18 +258,53 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
 
 // ---- registration ----------------------------------------------------------------------------------------------
 
+void PhysicsWorld::MakeBulletBody(Rigidbody* body) {
+    if (body->rb) return;
+    body->compound = std::make_unique<btCompoundShape>(true, 0);
+    btRigidBody::btRigidBodyConstructionInfo info(body->mass, nullptr, body->compound.get());
+    body->rb = std::make_unique<btRigidBody>(info);
+    body->rb->setUserIndex(bt::kBodyTag);
+    body->rb->setUserPointer(body);
+    body->rb->setSleepingThresholds(kLinearSleepThreshold, kAngularSleepThreshold);
+    body->rb->setDamping(0.0f, 0.0f);
+    body->rb->setFriction(0.6f);
+}
+
+void PhysicsWorld::Prebuild(GameObject* root) {
+    if (!root) return;
+    prebuildBodies.clear();
+    belowScratch.clear();
+    root->GetComponentsInChildren<Rigidbody>(prebuildBodies, true);
+    root->GetComponentsInChildren<Collider>(belowScratch, true);
+    for (Rigidbody* b : prebuildBodies) {
+        MakeBulletBody(b);
+        b->colliders.reserve(b->colliders.size() + belowScratch.size());
+    }
+    for (Collider* c : belowScratch) {
+        // A collider in the world keeps the shape Bullet points to.
+        if (c->world != this && (c->shapeDirty || !c->shape)) RebuildShape(c);
+        bool underBody = false;
+        for (GameObject* go = c->gameObject(); go && !underBody; go = go->Parent())
+            underBody = go->GetComponent<Rigidbody>() != nullptr;
+        if ((c->Standalone() || !underBody) && !c->object) c->object = std::make_unique<btCollisionObject>();
+    }
+    // Room to spare: other pieces come and go before these join.
+    auto room = [](auto& list, std::size_t more) {
+        if (list.capacity() < list.size() + more) list.reserve(2 * (list.size() + more));
+    };
+    room(bodies, prebuildBodies.size());
+    room(colliders, belowScratch.size());
+    room(pendingColliders, belowScratch.size());
+    movedBodies.reserve(bodies.capacity());
+    movedColliders.reserve(colliders.capacity());
+    massQueue.reserve(bodies.capacity());
+    prebuildBodies.clear();
+    belowScratch.clear();
+}
+
 void PhysicsWorld::AddBody(Rigidbody* body) {
     if (body->world == this) return;
-    if (!body->rb) {
-        body->compound = std::make_unique<btCompoundShape>(true, 0);
-        btRigidBody::btRigidBodyConstructionInfo info(body->mass, nullptr, body->compound.get());
-        body->rb = std::make_unique<btRigidBody>(info);
-        body->rb->setUserIndex(bt::kBodyTag);
-        body->rb->setUserPointer(body);
-        body->rb->setSleepingThresholds(kLinearSleepThreshold, kAngularSleepThreshold);
-        body->rb->setDamping(0.0f, 0.0f);
-        body->rb->setFriction(0.6f);
-    }
+    MakeBulletBody(body);
     body->world = this;
     body->serial = nextBodySerial++;
     bodies.push_back(body);
@@ -284,10 +319,11 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
     bt->world.addRigidBody(body->rb.get(), 0, 0);
     PrepareBody(body, true);
     // Colliders below now belong to this body.
-    std::vector<Collider*> below;
-    body->gameObject()->GetComponentsInChildren<Collider>(below, false);
-    for (Collider* c : below)
+    belowScratch.clear();
+    body->gameObject()->GetComponentsInChildren<Collider>(belowScratch, false);
+    for (Collider* c : belowScratch)
         if (c->world == this || c->pending || c->IsActiveAndEnabled()) MarkPending(c);
+    belowScratch.clear();
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody* body) {

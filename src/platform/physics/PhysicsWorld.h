@@ -21,6 +21,7 @@ class btDiscreteDynamicsWorld;
 namespace platform {
 
 class Collider;
+class GameObject;
 class HingeJoint;
 class Rigidbody;
 class WheelCollider;
@@ -86,6 +87,10 @@ public:
     std::size_t ContactPairCount() const { return pairs.size(); }
     std::int64_t StepCount() const { return stepCount; }
 
+    // Builds the Bullet parts of the bodies and colliders at and below `root` (inactive ones too) and makes room
+    // for them in the world's lists, so that switching them on later (a pane shattering) allocates nothing here.
+    void Prebuild(GameObject* root);
+
     // Registration, called by the components.
     void AddBody(Rigidbody* body);
     void RemoveBody(Rigidbody* body);
@@ -140,6 +145,7 @@ private:
         int collision;  // index into collisionPool, -1 for triggers
     };
 
+    void MakeBulletBody(Rigidbody* body);
     void Attach(Collider* c);
     void Detach(Collider* c);
     void AddStandalone(Collider* c);
@@ -197,6 +203,8 @@ private:
     std::size_t dispatchIndex = 0;
     bool dispatching = false;
 
+    std::vector<Collider*> belowScratch;  // colliders below a body being added
+    std::vector<Rigidbody*> prebuildBodies;
     std::vector<RaycastHit> hitScratch;
     std::vector<Collider*> overlapScratch;
 };
