@@ -457,10 +457,13 @@ GameFigures PlayLevel(int level) {
     std::int64_t steps = 0;
     int raceFrames = 0;
     platform::PhysicsWorld* physics = platform::PhysicsWorld::Current();
+    const char* profiled = std::getenv("PHYSICS_FLOOR_PROFILED");
+    const int profiledFrames = profiled ? std::atoi(profiled) : 0;
     while (game.Frames() < kMaxFrames) {
         race = game::InRaceBaseSystem::Get();
         if (!race || race->IsRaceComplete()) break;
-        const bool counted = raceFrames >= kWarmUpFrames;
+        // PHYSICS_FLOOR_PROFILED=N profiles only the first N counted frames (a shorter callgrind run).
+        const bool counted = raceFrames >= kWarmUpFrames && (profiledFrames <= 0 || f.drivingFrames < profiledFrames);
         const long long allocsBefore = bench::allocations.load();
         const std::int64_t stepsBefore = physics->StepCount();
         if (counted && std::getenv("PHYSICS_FLOOR_ALLOCATIONS")) bench::allocationHook = &PrintAllocation;
