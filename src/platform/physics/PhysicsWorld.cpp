@@ -1446,6 +1446,10 @@ int PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::span<Collider
 bool PhysicsWorld::QueryMayTouch(int layerMask) const {
     btVector3 lo, hi;
     bt->queryObject.getCollisionShape()->getAabb(bt->queryObject.getWorldTransform(), lo, hi);
+    return BroadphaseMeets(lo, hi, layerMask);
+}
+
+bool PhysicsWorld::BroadphaseMeets(const btVector3& lo, const btVector3& hi, int layerMask) const {
     const btDbvtVolume bounds = btDbvtVolume::FromMM(lo, hi);
     return AnyProxyIn(bt->broadphase.m_sets[0], bounds, layerMask) ||
            AnyProxyIn(bt->broadphase.m_sets[1], bounds, layerMask);
@@ -1454,9 +1458,7 @@ bool PhysicsWorld::QueryMayTouch(int layerMask) const {
 bool PhysicsWorld::AnyBoundsOverlap(Vector3 min, Vector3 max, int layerMask) {
     BeforeQuery();
     if (!min.IsFinite() || !max.IsFinite()) return true;  // unknown: let the queries themselves answer
-    const btDbvtVolume bounds = btDbvtVolume::FromMM(ToBt(min), ToBt(max));
-    return AnyProxyIn(bt->broadphase.m_sets[0], bounds, layerMask) ||
-           AnyProxyIn(bt->broadphase.m_sets[1], bounds, layerMask);
+    return BroadphaseMeets(ToBt(min), ToBt(max), layerMask);
 }
 
 }  // namespace platform

@@ -16,6 +16,7 @@
 class btCollisionObject;
 class btCollisionShape;
 class btConvexShape;
+class btVector3;
 class btDiscreteDynamicsWorld;
 
 namespace platform {
@@ -167,6 +168,8 @@ private:
     bool PassesFilter(const Collider* c, int layerMask, QueryTriggerInteraction qti) const;
     // The query object's box (as a contact test takes it) meets a broadphase box on `layerMask`.
     bool QueryMayTouch(int layerMask) const;
+    // A broadphase box on `layerMask` meets the box lo..hi.
+    bool BroadphaseMeets(const btVector3& lo, const btVector3& hi, int layerMask) const;
     int SweepAll(btConvexShape* shape, Vector3 origin, Quaternion rotation, Vector3 direction,
                  std::span<RaycastHit> out, float maxDistance, int layerMask, QueryTriggerInteraction qti,
                  bool closestOnly);
