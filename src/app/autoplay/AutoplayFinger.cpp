@@ -22,9 +22,13 @@
 #include "game/ui/forms/ControlForm.h"
 #include "game/ui/forms/TryCarForm.h"
 #include "game/ui/forms/VipRewardForm.h"
+#include "game/ui/garage/FunctionButtons.h"
+#include "game/ui/garage/GarageForm.h"
 #include "game/ui/tutorial/ControlHintForm.h"
 #include "game/ui/tutorial/FirstLevelHintSystem.h"
 #include "game/ui/tutorial/GuideForm.h"
+#include "game/ui/tutorial/SecondLevelHintSystem.h"
+#include "game/ui/tutorial/WheelScaleToSpeedHintForm.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
@@ -116,7 +120,8 @@ void AutoplayFinger::Update() {
     // A guide first: its mask covers everything but the control it points at.
     if (OpenForm<game::GuideForm>() && OpenForm<game::GuideForm>()->LiftedControl()) {
         Lift();
-        if (cooldownFrames == 0 && TapGuide()) cooldownFrames = kTapCooldownFrames;
+        // A form above the guide (the rating) is answered first.
+        if (cooldownFrames == 0 && (TapGuide() || TapDecisionButtons())) cooldownFrames = kTapCooldownFrames;
         return;
     }
     // The race system stays through its end flow: once evaluated it may still ask to buy the lent car.
@@ -135,6 +140,12 @@ void AutoplayFinger::Update() {
     if (!shopping) {
         if (auto* offer = OpenForm<game::TryCarForm>()) {
             if (TapControl(ObjectOf(offer->CloseButton()))) cooldownFrames = kTapCooldownFrames;
+            return;
+        }
+        // Brought into the garage by the guide: straight back out, buying nothing more.
+        if (auto* garage = OpenForm<game::GarageForm>()) {
+            if (garage->FunctionButtons() && TapControl(ObjectOf(garage->FunctionButtons()->BackButton())))
+                cooldownFrames = kTapCooldownFrames;
             return;
         }
     } else if (const EconomyFinger::Step step = economy.Update(); step != EconomyFinger::Step::Idle) {
@@ -321,6 +332,15 @@ bool AutoplayFinger::HintWheelScale(float& wanted, bool& hold, bool& quickSwipe)
     }
     // Level 1's lessons are not over: a new player leaves the wheels as they are until asked.
     hold = game::FirstLevelHintSystem::Get() != nullptr;
+    // Level 2 before its meter: the new player still trusts big wheels, the size level 1 ended on.
+    if (!game::SecondLevelHintSystem::Get())
+        meterSeen = false;
+    else if (OpenForm<game::WheelScaleToSpeedHintForm>())
+        meterSeen = true;
+    if (game::SecondLevelHintSystem::Get() && !meterSeen) {
+        wanted = 1.0f;
+        return true;
+    }
     return false;
 }
 

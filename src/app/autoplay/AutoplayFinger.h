@@ -98,6 +98,7 @@ private:
     float pressX = 0.0f;
     float targetWheelScale = 0.0f;
     float commandedWheelScale = 0.0f;  // the size the finger's slides have asked for so far
+    mutable bool meterSeen = false;    // level 2's meter has shown in this race
     bool quickSwiping = false;         // the finger is in the jump hint's swipe, from the bottom of the pad
 
     // The result form on screen: which way out, how long to watch the pointer first, whether the ad way was tried.
