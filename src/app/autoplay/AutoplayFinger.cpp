@@ -310,7 +310,9 @@ void AutoplayFinger::Steer() {
 bool AutoplayFinger::TapGuide() {
     const game::GuideForm* guide = OpenForm<game::GuideForm>();
     const platform::RectTransform* lifted = guide ? guide->LiftedControl() : nullptr;
-    return lifted && TapControlOrInside(lifted->gameObject());
+    if (!lifted || !TapControlOrInside(lifted->gameObject())) return false;
+    economy.NoteGuideTap();
+    return true;
 }
 
 bool AutoplayFinger::HintWheelScale(float& wanted, bool& hold, bool& quickSwipe) const {

@@ -233,14 +233,17 @@ EconomyFinger::Step EconomyFinger::InGarage(game::GarageForm& form) {
     const game::GameDataSystem& data = *game::GameDataSystem::Get();
     if (!inGarage) {
         inGarage = true;
+        // Also when the first-purchase guide led the way in: one visit a level.
+        garageVisitedAtLevel = data.Level();
         garageTaps = 0;
         garageWaitFrames = 0;
         boughtInVisit = false;
         adWaitFrames = -1;
-        // Free diamonds first, when an ad is there to watch.
+        // Free diamonds first, when an ad is there to watch; after the guide's purchase, straight back.
         const game::AdvertisementSystem* ads = game::AdvertisementSystem::Get();
         goal = ads && ads->CanShowReward() ? Goal::FreeDiamonds : Goal::None;
         if (goal == Goal::None) ChooseGoal();
+        if (std::exchange(guideLed, false)) goal = Goal::Leave;
     }
     if (goal == Goal::FreeDiamonds) {
         if (adWaitFrames < 0) {
