@@ -82,20 +82,20 @@ platform::Task<> FirstLevelHintSystem::HintFlowAsync() {
     auto upReached = [this, &upRange] { return !Available() || RaceProgress() >= upRange.min; };
     co_await platform::WaitUntil(upReached);
     if (!Available()) co_return;
-    form->ShowHint("SWIPE UP!");
+    if (form) form->ShowHint("SWIPE UP!");
     if (WheelScale() <= upLimit) {
         platform::Time::SetTimeScale(0.0f);
-        form->ShowSwipeUpHint();
+        if (form) form->ShowSwipeUpHint();
         auto grown = [this, upLimit] { return !Available() || WheelScale() > upLimit; };
         co_await platform::WaitUntil(grown);
         if (!Available()) co_return;
         platform::Time::SetTimeScale(1.0f);
-        form->HideSwipeUpHint();
+        if (form) form->HideSwipeUpHint();
     }
     auto upPassed = [this, &upRange] { return !Available() || RaceProgress() > upRange.max; };
     co_await platform::WaitUntil(upPassed);
     if (!Available()) co_return;
-    form->HideHint();
+    if (form) form->HideHint();
 
     // "SWIPE DOWN!": the game stops while the wheels are large.
     const auto& downRange = setting->SwipeDownHintShowRangeInLevel();
@@ -103,31 +103,31 @@ platform::Task<> FirstLevelHintSystem::HintFlowAsync() {
     auto downReached = [this, &downRange] { return !Available() || RaceProgress() >= downRange.min; };
     co_await platform::WaitUntil(downReached);
     if (!Available()) co_return;
-    form->ShowHint("SWIPE DOWN!");
+    if (form) form->ShowHint("SWIPE DOWN!");
     if (WheelScale() >= downLimit) {
         platform::Time::SetTimeScale(0.0f);
-        form->ShowSwipeDownHint();
+        if (form) form->ShowSwipeDownHint();
         auto shrunk = [this, downLimit] { return !Available() || WheelScale() < downLimit; };
         co_await platform::WaitUntil(shrunk);
         if (!Available()) co_return;
         platform::Time::SetTimeScale(1.0f);
-        form->HideSwipeDownHint();
+        if (form) form->HideSwipeDownHint();
     }
     auto downPassed = [this, &downRange] { return !Available() || RaceProgress() > downRange.max; };
     co_await platform::WaitUntil(downPassed);
     if (!Available()) co_return;
-    form->HideHint();
+    if (form) form->HideHint();
 
     // The jump, on the finish road: only with the car on the ground at that moment.
     const float jumpAt = setting->JumpHintShowProgressInFinishRoad();
     auto onFinishRoad = [this, jumpAt] { return !Available() || FinishRoadProgress() >= jumpAt; };
     co_await platform::WaitUntil(onFinishRoad);
     if (!Available() || !car || !TutorialRace::AnyWheelGrounded(*car)) co_return;
-    form->ShowHint("SWIPE UP QUICKLY TO JUMP!");
+    if (form) form->ShowHint("SWIPE UP QUICKLY TO JUMP!");
     jumped = false;
     swipeRatio = 0.0f;
     Listen(car);
-    form->ShowQuicklySwipeUpHint();
+    if (form) form->ShowQuicklySwipeUpHint();
     platform::Time::SetTimeScale(0.0f);
     const float swipeNeeded = setting->JumpHintCompleteRequiresMinPlayerScreenSwipeRatio();
     auto jumpDone = [this, swipeNeeded] {
