@@ -120,13 +120,6 @@ struct Outfit {
     bool Any() const { return car || wheel; }
 };
 
-template <class List>
-List* ListOf(const game::GarageForm& form) {
-    for (game::GarageItemListBase* l : form.ItemLists())
-        if (auto* list = dynamic_cast<List*>(l)) return list;
-    return nullptr;
-}
-
 }  // namespace
 
 EconomyFinger::Step EconomyFinger::Update() {
@@ -270,7 +263,7 @@ EconomyFinger::Step EconomyFinger::InGarage(game::GarageForm& form) {
     const platform::GameObject* target = nullptr;
     switch (goal) {
         case Goal::Car: {
-            auto* cars = ListOf<game::CarList>(form);
+            auto* cars = form.ItemListOf<game::CarList>();
             if (!cars) break;
             if (!form.CarPageTab()->IsTabActive()) {
                 target = ObjectOf(form.CarPageTab()->Button());
@@ -283,7 +276,7 @@ EconomyFinger::Step EconomyFinger::InGarage(game::GarageForm& form) {
             break;
         }
         case Goal::Wheel: {
-            auto* wheels = ListOf<game::WheelList>(form);
+            auto* wheels = form.ItemListOf<game::WheelList>();
             if (!wheels) break;
             if (!form.WheelPageTab()->IsTabActive()) {
                 target = ObjectOf(form.WheelPageTab()->Button());

@@ -24,21 +24,10 @@ using platform::EventHandler;
 
 namespace {
 
-float WheelScale() {
+// The player's wheel scale; without an input, `missing` (a size that asks for no stop).
+float WheelScale(float missing) {
     const CarInputBase* input = TutorialRace::PlayerInput();
-    return input ? input->WheelScaleNormalized() : 0.5f;
-}
-
-float RaceProgress() {
-    float inRace = 0.0f, inFinishRoad = 0.0f;
-    TutorialRace::PlayerProgress(inRace, inFinishRoad);
-    return inRace;
-}
-
-float FinishRoadProgress() {
-    float inRace = 0.0f, inFinishRoad = 0.0f;
-    TutorialRace::PlayerProgress(inRace, inFinishRoad);
-    return inFinishRoad;
+    return input ? input->WheelScaleNormalized() : missing;
 }
 
 }  // namespace
@@ -79,20 +68,20 @@ platform::Task<> FirstLevelHintSystem::HintFlowAsync() {
     // "SWIPE UP!": the game stops while the wheels are small.
     const auto& upRange = setting->SwipeUpHintShowRangeInLevel();
     const float upLimit = setting->SwipeUpHintGamePauseRequiresMaxWheelNormalizeSize();
-    auto upReached = [this, &upRange] { return !Available() || RaceProgress() >= upRange.min; };
+    auto upReached = [this, &upRange] { return !Available() || TutorialRace::RaceProgress() >= upRange.min; };
     co_await platform::WaitUntil(upReached);
     if (!Available()) co_return;
     if (form) form->ShowHint("SWIPE UP!");
-    if (WheelScale() <= upLimit) {
+    if (WheelScale(1.0f) <= upLimit) {
         platform::Time::SetTimeScale(0.0f);
         if (form) form->ShowSwipeUpHint();
-        auto grown = [this, upLimit] { return !Available() || WheelScale() > upLimit; };
+        auto grown = [this, upLimit] { return !Available() || WheelScale(1.0f) > upLimit; };
         co_await platform::WaitUntil(grown);
         if (!Available()) co_return;
         platform::Time::SetTimeScale(1.0f);
         if (form) form->HideSwipeUpHint();
     }
-    auto upPassed = [this, &upRange] { return !Available() || RaceProgress() > upRange.max; };
+    auto upPassed = [this, &upRange] { return !Available() || TutorialRace::RaceProgress() > upRange.max; };
     co_await platform::WaitUntil(upPassed);
     if (!Available()) co_return;
     if (form) form->HideHint();
@@ -100,27 +89,27 @@ platform::Task<> FirstLevelHintSystem::HintFlowAsync() {
     // "SWIPE DOWN!": the game stops while the wheels are large.
     const auto& downRange = setting->SwipeDownHintShowRangeInLevel();
     const float downLimit = setting->SwipeDownHIntGamePauseRequiresMinWheelNormalizeSize();
-    auto downReached = [this, &downRange] { return !Available() || RaceProgress() >= downRange.min; };
+    auto downReached = [this, &downRange] { return !Available() || TutorialRace::RaceProgress() >= downRange.min; };
     co_await platform::WaitUntil(downReached);
     if (!Available()) co_return;
     if (form) form->ShowHint("SWIPE DOWN!");
-    if (WheelScale() >= downLimit) {
+    if (WheelScale(0.0f) >= downLimit) {
         platform::Time::SetTimeScale(0.0f);
         if (form) form->ShowSwipeDownHint();
-        auto shrunk = [this, downLimit] { return !Available() || WheelScale() < downLimit; };
+        auto shrunk = [this, downLimit] { return !Available() || WheelScale(0.0f) < downLimit; };
         co_await platform::WaitUntil(shrunk);
         if (!Available()) co_return;
         platform::Time::SetTimeScale(1.0f);
         if (form) form->HideSwipeDownHint();
     }
-    auto downPassed = [this, &downRange] { return !Available() || RaceProgress() > downRange.max; };
+    auto downPassed = [this, &downRange] { return !Available() || TutorialRace::RaceProgress() > downRange.max; };
     co_await platform::WaitUntil(downPassed);
     if (!Available()) co_return;
     if (form) form->HideHint();
 
     // The jump, on the finish road: only with the car on the ground at that moment.
     const float jumpAt = setting->JumpHintShowProgressInFinishRoad();
-    auto onFinishRoad = [this, jumpAt] { return !Available() || FinishRoadProgress() >= jumpAt; };
+    auto onFinishRoad = [this, jumpAt] { return !Available() || TutorialRace::FinishRoadProgress() >= jumpAt; };
     co_await platform::WaitUntil(onFinishRoad);
     if (!Available() || !car || !TutorialRace::AnyWheelGrounded(*car)) co_return;
     if (form) form->ShowHint("SWIPE UP QUICKLY TO JUMP!");
@@ -131,7 +120,7 @@ platform::Task<> FirstLevelHintSystem::HintFlowAsync() {
     platform::Time::SetTimeScale(0.0f);
     const float swipeNeeded = setting->JumpHintCompleteRequiresMinPlayerScreenSwipeRatio();
     auto jumpDone = [this, swipeNeeded] {
-        return !Available() || jumped || FinishRoadProgress() >= 0.99f || swipeRatio >= swipeNeeded;
+        return !Available() || jumped || TutorialRace::FinishRoadProgress() >= 0.99f || swipeRatio >= swipeNeeded;
     };
     co_await platform::WaitUntil(jumpDone);
     if (!Available()) co_return;

@@ -30,13 +30,6 @@ namespace game {
 
 namespace {
 
-template <class List>
-List* ListOf(const GarageForm& form) {
-    for (GarageItemListBase* l : form.ItemLists())
-        if (auto* list = dynamic_cast<List*>(l)) return list;
-    return nullptr;
-}
-
 // Lifts the list row above the mask and waits for the player's tap on it (which also selects the row).
 platform::Task<> TapListRowAsync(GuideForm* guide, GarageListButtonBase* row, platform::Vector2 offset,
                                  std::string text) {
@@ -143,7 +136,7 @@ platform::Task<> PurchaseNewCarOrNewPartGuideSystem::GuideAsync() {
     platform::ObjectRef<GarageForm> garage = UIUtility::GetForm<GarageForm>(GarageForm::UniqueId());
 
     if (carBranch) {
-        CarList* list = garage ? ListOf<CarList>(*garage) : nullptr;
+        CarList* list = garage ? garage->ItemListOf<CarList>() : nullptr;
         const auto& sorted = list ? list->SortedCarValues() : std::vector<const Table::CarTable::Value*>{};
         const auto it = std::find(sorted.begin(), sorted.end(), guidePurchaseCarValue);
         if (!list || it == sorted.end()) {
@@ -164,7 +157,7 @@ platform::Task<> PurchaseNewCarOrNewPartGuideSystem::GuideAsync() {
             co_await guide->ShowClickButtonGuideAtTopAsync(garage->WheelPageTab()->Button(), {0.0f, 30.0f},
                                                            "NEW WHEEL!");
         co_await platform::DelayFrame(2);
-        WheelList* list = garage ? ListOf<WheelList>(*garage) : nullptr;
+        WheelList* list = garage ? garage->ItemListOf<WheelList>() : nullptr;
         auto* row = list && list->ScrollListEnhancement()
                         ? dynamic_cast<GarageListButtonBase*>(list->ScrollListEnhancement()->GetVisibleItem(1))
                         : nullptr;

@@ -14,16 +14,6 @@
 
 namespace game {
 
-namespace {
-
-// The player's race progress, or -1 while nobody measures it.
-float RaceProgress() {
-    float inRace = 0.0f, inFinishRoad = 0.0f;
-    return TutorialRace::PlayerProgress(inRace, inFinishRoad) ? inRace : -1.0f;
-}
-
-}  // namespace
-
 void SecondLevelHintSystem::OnEnable() {
     SystemWithId::OnEnable();
     wheelScaleToSpeedHintCoroutine = Utility::CommonUtility::StartCoroutine(WheelScaleToSpeedHintCoroutine());
@@ -45,10 +35,10 @@ platform::Routine SecondLevelHintSystem::WheelScaleToSpeedHintCoroutine() {
     const Setting::TutorialSetting* setting = Utility::SettingUtility::TutorialSetting();
     if (!setting) co_return;
     const auto range = setting->WheelScaleToSpeedHintShowProgressInLevel();
-    while (RaceProgress() < range.min)
+    while (TutorialRace::RaceProgress() < range.min)
         co_yield nullptr;
     UIUtility::OpenForm(WheelScaleToSpeedHintForm::UniqueId());
-    while (RaceProgress() < range.max)
+    while (TutorialRace::RaceProgress() < range.max)
         co_yield nullptr;
     while (!UIUtility::IsFormOpened(WheelScaleToSpeedHintForm::UniqueId()))
         co_yield nullptr;
@@ -78,9 +68,9 @@ platform::Routine SecondLevelHintSystem::SwipeDownHintCoroutine() {
     const auto range = setting->WheelScaleToSpeedHintShowProgressInLevel();
     do {
         co_yield nullptr;
-    } while (RaceProgress() < 0.0f);
+    } while (TutorialRace::RaceProgress() < 0.0f);
     for (;;) {
-        const float p = RaceProgress();
+        const float p = TutorialRace::RaceProgress();
         if (p >= range.min && p <= range.max && TutorialRace::MaxAiProgressInRace() > p) break;
         co_yield nullptr;
     }

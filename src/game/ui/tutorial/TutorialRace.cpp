@@ -26,6 +26,16 @@ bool TutorialRace::PlayerProgress(float& inRace, float& inFinishRoad) {
     return race && race->PlayerProgress(inRace, inFinishRoad);
 }
 
+float TutorialRace::RaceProgress() {
+    float inRace = 0.0f, inFinishRoad = 0.0f;
+    return PlayerProgress(inRace, inFinishRoad) ? inRace : -1.0f;
+}
+
+float TutorialRace::FinishRoadProgress() {
+    float inRace = 0.0f, inFinishRoad = 0.0f;
+    return PlayerProgress(inRace, inFinishRoad) ? inFinishRoad : -1.0f;
+}
+
 float TutorialRace::MaxAiProgressInRace() {
     const IRaceState* race = IRaceState::Current();
     if (!race) return 0.0f;

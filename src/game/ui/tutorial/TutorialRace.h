@@ -13,6 +13,9 @@ struct TutorialRace {
     static const CarInputBase* PlayerInput();
     // The player's progress on the race road and on the finish road; false while nobody measures it.
     static bool PlayerProgress(float& inRace, float& inFinishRoad);
+    // The player's progress on the race road, and on the finish road; -1 while nobody measures it.
+    static float RaceProgress();
+    static float FinishRoadProgress();
     // The race progress of the computer car furthest ahead, 0 without one.
     static float MaxAiProgressInRace();
     // Whether any wheel of the car touches the ground.
