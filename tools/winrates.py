@@ -22,12 +22,14 @@ ROOT = pathlib.Path(__file__).resolve().parents[1]
 RACE = re.compile(r"^race level=(\d+) type=(\w+) result=(\w+)")
 
 
-def play(binary, style, seed, last, max_races):
+def play(binary, style, seed, last, max_races, assets=None):
     """Returns the list of (level, type, result) of every race until the player gets past `last`."""
     races = []
     with tempfile.TemporaryDirectory(prefix="rollout-winrates-") as data_dir:
         cmd = [str(binary), "--headless", "--levels", str(max_races), "--seed", str(seed), "--data-dir", data_dir,
                "--autoplay-wheels", style]
+        if assets:
+            cmd += ["--assets", assets]
         proc = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         try:
             for line in proc.stdout:
@@ -46,6 +48,7 @@ def play(binary, style, seed, last, max_races):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--binary", default=str(ROOT / "build" / "default" / "rollout"))
+    parser.add_argument("--assets", help="an asset root searched before the game's own (as the game's --assets)")
     parser.add_argument("--styles", nargs="+", default=["road", "smallest", "largest"])
     parser.add_argument("--seeds", nargs="+", type=int, default=[1, 2, 3])
     parser.add_argument("--first", type=int, default=6)
@@ -58,7 +61,7 @@ def main():
 
     runs = [(style, seed) for style in args.styles for seed in args.seeds]
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        results = list(pool.map(lambda r: play(args.binary, r[0], r[1], args.last, args.max_races), runs))
+        results = list(pool.map(lambda r: play(args.binary, r[0], r[1], args.last, args.max_races, args.assets), runs))
 
     print("| Finger | Seed | Won | Rate | Reached |")
     print("| --- | --- | --- | --- | --- |")
