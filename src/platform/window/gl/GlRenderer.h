@@ -16,6 +16,7 @@ namespace platform {
 class Camera;
 class Mesh;
 class Material;
+class MeshRenderer;
 class Texture2D;
 class Transform;
 
@@ -56,6 +57,19 @@ private:
         std::weak_ptr<Texture2D> owner;
         unsigned id = 0;
     };
+    // Where a program takes what every draw sets; -1 where it has no such uniform (GL ignores those).
+    struct DrawSlots {
+        int model = -1, normal = -1, color = -1, st = -1, worldUv = -1, emission = -1;
+        bool textured = false;
+    };
+    // What one draw shows of its material.
+    struct Surface {
+        Color color = Color::white();
+        unsigned texture = 0;
+        Vector4 st = Vector4(1, 1, 0, 0);
+        float worldUv = 0.0f;
+        Color emission = Color(0, 0, 0, 1);
+    };
     struct Target {
         unsigned fbo = 0, color = 0, depth = 0;
         int width = 0, height = 0;
@@ -63,6 +77,15 @@ private:
     };
 
     const GpuMesh* Upload(const std::shared_ptr<Mesh>& mesh);
+    // The mesh a renderer draws for `camera` (active, enabled, in its culling mask, with triangles), or null.
+    static const std::shared_ptr<Mesh>* DrawableMesh(const MeshRenderer& renderer, const Camera& camera);
+    Surface SurfaceOf(const MeshRenderer& renderer);
+    static DrawSlots SlotsOf(unsigned program);
+    // The per-draw uniforms of the program in use: model and normal matrices, and the surface when given.
+    static void SetDrawUniforms(const DrawSlots& slots, const Matrix4x4& model, const Surface* surface);
+    static void DrawGpuMesh(const GpuMesh& gpu);
+    // Selects the lit program and sets what stays the same for every draw of a camera: view, lights, fog, shadows.
+    void SetCameraUniforms(const Camera& camera, const Matrix4x4& viewProjection, const Color& fog);
     unsigned TextureOf(const std::shared_ptr<Texture2D>& texture);
     void EnsureTarget(int width, int height, bool hdr);
     void EnsureShadowMap(int size);
@@ -72,6 +95,7 @@ private:
     Color SkyColor(const Camera& camera) const;
 
     unsigned litProgram = 0, shadowProgram = 0, particleProgram = 0, maskProgram = 0;
+    DrawSlots litSlots, shadowSlots, maskSlots;
     unsigned whiteTexture = 0;
     unsigned particleVao = 0, particleVbo = 0;
     Target target;
