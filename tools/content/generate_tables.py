@@ -92,7 +92,7 @@ def pick_segments(level, rng):
         # Lean towards the newest tier once it is open, and never repeat a segment back to back.
         pool = newest if rng.random() < 0.35 else open_ids
         choices = ([sid for sid in pool if may_follow(picks, sid)] or
-                   [sid for sid in open_ids if may_follow(picks, sid)] or open_ids)
+                   [sid for sid in open_ids if not boost_thrown(picks, sid)] or open_ids)
         picks.append(rng.choice(choices))
     if level == newest_start:
         rng.shuffle(picks)
@@ -121,11 +121,14 @@ def pick_segments(level, rng):
     return picks
 
 
+def boost_thrown(picks, sid):
+    """Loose obstacles right after tanks."""
+    return bool(picks) and picks[-1] in TANK_SEGMENTS and sid in BOOST_THROWN_SEGMENTS
+
+
 def may_follow(picks, sid):
     """Never the same segment twice in a row, and no loose obstacles right after tanks."""
-    if not picks:
-        return True
-    return sid != picks[-1] and not (picks[-1] in TANK_SEGMENTS and sid in BOOST_THROWN_SEGMENTS)
+    return not picks or (sid != picks[-1] and not boost_thrown(picks, sid))
 
 
 def ai_builds(level):
@@ -174,7 +177,7 @@ def ai_offsets(level):
 # loses. Far above the baseline (the baseline before, 1 + (level - 1) // 6) every way of playing won. The first
 # loop keeps the baseline of 1.
 SPENDING_PLAYER_ENGINE_LEVEL = [(6, 4), (11, 7), (21, 13), (45, 17), (60, 24), (120, 40)]
-ENGINE_LEAD = -1
+ENGINE_LEAD = -2
 
 
 def spending_player_engine_level(level):
@@ -188,6 +191,9 @@ def spending_player_engine_level(level):
 def engine_baseline(level):
     if level <= 5:
         return 1
+    if is_time_attack(level):
+        # Raced alone against a clock set for this baseline: it stays where it was.
+        return 1 + (level - 1) // 6
     return max(1, int(round(spending_player_engine_level(level))) - ENGINE_LEAD)
 
 
