@@ -14,6 +14,7 @@
 namespace platform {
 
 class Camera;
+class Light;
 class Mesh;
 class Material;
 class MeshRenderer;
@@ -93,6 +94,8 @@ private:
     void DrawParticles(Camera& camera, const Matrix4x4& view, const Matrix4x4& viewProjection);
     void RenderShadows(Camera& camera);
     Color SkyColor(const Camera& camera) const;
+    // The directional light that is the sun (or moon) for `camera`; with `casting`, among those casting shadows.
+    static const Light* SunOf(const Camera& camera, bool casting);
 
     unsigned litProgram = 0, shadowProgram = 0, particleProgram = 0, maskProgram = 0;
     DrawSlots litSlots, shadowSlots, maskSlots;
