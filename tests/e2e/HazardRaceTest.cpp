@@ -411,25 +411,29 @@ TEST(HazardRaceTest, TwoRacesOverParkedCarsWithTheSameSeedDentAndDriveAlike) {
     EXPECT_EQ(traces[0], traces[1]);
 }
 
-// A short stretch of the third loop (the dropping bridge and the crates open), played three ways: reading the road wins most races, holding
-// the smallest or the largest wheels all race loses most.
+// The first eight normal levels from the third loop on (the dropping bridge and the crates open), each raced once in
+// each of three ways with the car the save gives: reading the road wins nearly all of them, holding the smallest or
+// the largest wheels all race loses at least half. Every race starts from its own fresh save the moment the level is
+// ready (no lent-car offer), so one race's outcome or start time never moves the next one.
 TEST(HazardRaceTest, ReadingTheRoadWinsAShortRangeOfLevelsAndHoldingOneWheelSizeLosesIt) {
-    constexpr int kRaces = 4;
-    int wins[3] = {0, 0, 0};
+    constexpr std::size_t kRaces = 8;
+    std::vector<LevelRow> levels;
+    for (const LevelRow& row : LevelRows())
+        if (row.id >= 11 && levels.size() < kRaces && row.opponents && !row.timeAttack && (row.id - 1) % 5 != 4)
+            levels.push_back(row);
+    ASSERT_EQ(levels.size(), kRaces);
     const AutoplayFinger::WheelStyle styles[3] = {AutoplayFinger::WheelStyle::Road, AutoplayFinger::WheelStyle::Smallest,
                                                   AutoplayFinger::WheelStyle::Largest};
+    std::size_t wins[3] = {0, 0, 0};
     for (int s = 0; s < 3; ++s) {
-        HazardSession play("range-" + std::to_string(s), 11, styles[s]);
-        int normal = 0;
-        for (int race = 0; race < 3 * kRaces && normal < kRaces; ++race) {
-            play.lastRace.reset();
+        for (const LevelRow& level : levels) {
+            HazardSession play("range-" + std::to_string(s) + "-" + std::to_string(level.id), level.id, styles[s],
+                               false);
             play.PlayUntil([] { return false; });
-            ASSERT_TRUE(play.lastRace) << "style " << s << " race " << race;
-            if (play.lastRace->type != "normal") continue;
-            ++normal;
+            ASSERT_TRUE(play.lastRace) << "style " << s << " level " << level.id;
+            EXPECT_EQ(play.lastRace->type, "normal");
             wins[s] += play.lastRace->result == "win";
         }
-        EXPECT_EQ(normal, kRaces) << "style " << s;
     }
     EXPECT_GE(wins[0], kRaces - 1) << "reading the road";
     EXPECT_LE(wins[1], kRaces / 2) << "smallest wheels";

@@ -520,9 +520,10 @@ def seg21():  # water straight into mud, a tank at the way out
         [ai_point(BIG, 0, L, 95), ai_point(OPEN, 95, L, 5)]
 
 
-def seg22():  # a gauntlet: glass, a tank, crates, parked cars and flaps
+def seg22():  # a gauntlet: glass, crates, parked cars and flaps
+    # No tanks: a boost carries a car 100 m, into the crates and flaps at 45 m/s, and throws it high in the air.
     return [flat("G0", 0, L)], [], \
-        [glass_wall("GlassWall_0", 12), nitrogen_tank("Tank_0", -LANE_X, 22), nitrogen_tank("Tank_1", LANE_X, 22),
+        [glass_wall("GlassWall_0", 12),
          common_blocks("Crates", 36), parked_cars("ParkedCars", [52]), hinge_blocks("Flaps", [78, 88])], \
         [ai_point(OPEN, 0, L, 30), ai_point(BIG, 31, L, 28), ai_point(OPEN, 60, L, 12), ai_point(LOW, 72, L, 22)]
 

@@ -35,7 +35,10 @@ SEGMENT_TIERS = [
 # Segments that ask for big wheels over a long stretch, and so cost a player who never sizes the wheels most.
 BIG_WHEEL_SEGMENTS = {14, 16, 20, 21}
 # Segments with nitrogen tanks.
-TANK_SEGMENTS = {12, 21, 22}
+TANK_SEGMENTS = {12, 21}
+# Segments whose loose obstacles throw a boosted car high into the air: a boost lasts about 100 m, so they never
+# come right after a segment with tanks.
+BOOST_THROWN_SEGMENTS = {22, 23}
 FINISH_PLATFORM_STEP = 5     # GameSetting.finishScoreIncreaseStep
 BONUS_STEP = 5               # GameSetting.scoreIncreaseWithEachBonusLevel
 TYPICAL_PLATFORM = 4         # index of the platform a decent jump lands on
@@ -88,7 +91,8 @@ def pick_segments(level, rng):
     while len(picks) < count:
         # Lean towards the newest tier once it is open, and never repeat a segment back to back.
         pool = newest if rng.random() < 0.35 else open_ids
-        choices = [sid for sid in pool if not picks or sid != picks[-1]] or open_ids
+        choices = ([sid for sid in pool if may_follow(picks, sid)] or
+                   [sid for sid in open_ids if not boost_thrown(picks, sid)] or open_ids)
         picks.append(rng.choice(choices))
     if level == newest_start:
         rng.shuffle(picks)
@@ -98,7 +102,33 @@ def pick_segments(level, rng):
         if plain:
             i = plain[-1]
             picks[i], picks[-1] = picks[-1], picks[i]
+    # The shuffle and the swap may have put a boost before loose obstacles: move those obstacles elsewhere.
+    for _ in range(len(picks)):
+        bad = [i for i in range(1, len(picks)) if picks[i - 1] in TANK_SEGMENTS and picks[i] in BOOST_THROWN_SEGMENTS]
+        if not bad:
+            break
+        trials = []
+        for i in (bad[0], bad[0] - 1):
+            for k in range(len(picks)):
+                trial = list(picks)
+                trial[i], trial[k] = trial[k], trial[i]
+                trials.append(trial)
+        fits = [t for t in trials
+                if t[-1] not in TANK_SEGMENTS and all(may_follow(t[:j], t[j]) for j in range(1, len(t)))]
+        if not fits:
+            break
+        picks = fits[0]
     return picks
+
+
+def boost_thrown(picks, sid):
+    """Loose obstacles right after tanks."""
+    return bool(picks) and picks[-1] in TANK_SEGMENTS and sid in BOOST_THROWN_SEGMENTS
+
+
+def may_follow(picks, sid):
+    """Never the same segment twice in a row, and no loose obstacles right after tanks."""
+    return not picks or (sid != picks[-1] and not boost_thrown(picks, sid))
 
 
 def ai_builds(level):
@@ -116,7 +146,7 @@ def ai_builds(level):
 # Opponents aim to hold a distance to the player (positive: ahead). On the first loop they stay well behind;
 # from level 6 they sit a few metres behind a player who reads the road well and creep closer, so that a good
 # driver wins most races and one who never sizes the wheels loses most (the hazards cost him more than the gap).
-OFFSET_FROM_LEVEL_6 = -12.0
+OFFSET_FROM_LEVEL_6 = -8.0
 OFFSET_PER_LEVEL = 0.04
 OFFSET_FOURTH_OF_LOOP = 1.5
 # The third opponent tier (levels 31-45) is a big step up from the second; there they start further back.
@@ -140,8 +170,31 @@ def ai_offsets(level):
     return [d]
 
 
+# The engine level a player who spends what he earns drives with (upgrades, plus what his car and its parts add),
+# measured with the autoplay's economy: (level, engine level), straight between the points. From level 6 on the
+# baseline sits ENGINE_LEAD below it (a negative lead: above it), so such a player is about as fast as the
+# opponents (1.1 m/s a level on each wheel size): he wins by reading the road, and holding one wheel size all race
+# loses. Far above the baseline (the baseline before, 1 + (level - 1) // 6) every way of playing won. The first
+# loop keeps the baseline of 1.
+SPENDING_PLAYER_ENGINE_LEVEL = [(6, 4), (11, 7), (21, 13), (45, 17), (60, 24), (120, 40)]
+ENGINE_LEAD = -2
+
+
+def spending_player_engine_level(level):
+    points = SPENDING_PLAYER_ENGINE_LEVEL
+    for (l0, e0), (l1, e1) in zip(points, points[1:]):
+        if level <= l1:
+            return e0 + (e1 - e0) * (max(level, l0) - l0) / (l1 - l0)
+    return points[-1][1]
+
+
 def engine_baseline(level):
-    return 1 + (level - 1) // 6
+    if level <= 5:
+        return 1
+    if is_time_attack(level):
+        # Raced alone against a clock set for this baseline: it stays where it was.
+        return 1 + (level - 1) // 6
+    return max(1, int(round(spending_player_engine_level(level))) - ENGINE_LEAD)
 
 
 def boost_baseline(level):

@@ -1,5 +1,5 @@
 // Course elements that restore themselves and stay safe when their content is odd: the droppable bridge's pending
-// drops, the moving blocks' default part type, a water effect without its water and a paused spray.
+// drops, the moving blocks' default part type, a water effect without its water, a paused spray and the splashes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,10 +11,12 @@
 #include "game/course/movement/MovementBlock.h"
 #include "game/course/movement/PhysicHandleMovementBlockAssemble.h"
 #include "game/course/mud/CarCollisionGroup.h"
+#include "game/course/mud/MudSplashEffectHandler.h"
 #include "game/course/obstacles/DroppableBlock.h"
 #include "game/course/obstacles/DroppableBlockContainer.h"
 #include "game/course/road/NitrogenTank.h"
 #include "game/course/water/WaterEffect.h"
+#include "game/course/water/WaterEnterSplashEffectHandler.h"
 #include "game/course/water/WaterSplashEffectHandler.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/particles/ParticleSystem.h"
@@ -159,6 +161,60 @@ TEST_F(ObstaclesTest, ASprayKeepsItsSizeWhileTheGameIsPaused) {
     EXPECT_EQ(paused, moving);
     spray.Release();
     EXPECT_EQ(fx->transform()->LocalScale(), Vector3(2.0f, 2.0f, 2.0f)) << "back in the pool at its own size";
+}
+
+// A mud splash plays under a sunk wheel as long as the wheel is seen, stops once it is not and goes back to the
+// pool a second later; a water splash plays once where a collider enters and lives a second, however long the
+// collider stays in. Both hand their splashes back at release.
+TEST_F(ObstaclesTest, MudSplashesFollowTheirWheelAndWaterSplashesPlayOncePerEntry) {
+    platform::GameObject* parent = platform::GameObject::Create("Splashes");
+    platform::GameObject* templateObject = platform::GameObject::Create("SplashTemplate");
+    auto* fxTemplate = templateObject->AddComponent<platform::ParticleSystem>();
+    course_test::TestCar car({0.0f, 0.5f, 0.0f});
+    CarCollisionGroups groups;
+    auto seeWheel = [&] {
+        CarCollisionGroup& group = groups.For(car.entity);
+        group.carColliderInfos.push_back(car.info);
+        group.raycastHits.push_back({});
+    };
+    constexpr float kStep = 0.25f;
+
+    MudSplashEffectHandler mud(fxTemplate, parent->transform());
+    seeWheel();
+    mud.UpdateFx(groups, kStep);
+    ASSERT_EQ(mud.CurrentPlayedFxs().size(), 1u);
+    platform::ParticleSystem* splash = mud.CurrentPlayedFxs()[0].fx;
+    ASSERT_TRUE(splash);
+    EXPECT_TRUE(splash->isPlaying());
+    mud.UpdateFx(groups, kStep);
+    EXPECT_EQ(mud.CurrentPlayedFxs().size(), 1u) << "one splash per wheel";
+    groups.ReleaseAll();
+    mud.UpdateFx(groups, kStep);
+    mud.UpdateFx(groups, kStep);
+    ASSERT_EQ(mud.CurrentPlayedFxs().size(), 1u);
+    EXPECT_FALSE(splash->isPlaying()) << "the wheel is out of the mud";
+    mud.UpdateFx(groups, kStep);
+    mud.UpdateFx(groups, kStep);
+    EXPECT_TRUE(mud.CurrentPlayedFxs().empty()) << "back in the pool a second after the wheel was last seen";
+    mud.Release();
+
+    WaterEnterSplashEffectHandler water(fxTemplate, parent->transform());
+    for (int frame = 0; frame < 3; ++frame) {
+        groups.ReleaseAll();
+        seeWheel();
+        water.UpdateEnterSplashEffect(groups, 0.0f, kStep);
+        EXPECT_EQ(water.PlayedFxInfos().size(), 1u) << "frame " << frame << ": one splash for one entry";
+    }
+    water.UpdateEnterSplashEffect(groups, 0.0f, kStep);
+    EXPECT_TRUE(water.PlayedFxInfos().empty()) << "a second after the entry";
+    groups.ReleaseAll();
+    water.UpdateEnterSplashEffect(groups, 0.0f, kStep);
+    seeWheel();
+    water.UpdateEnterSplashEffect(groups, 0.0f, kStep);
+    EXPECT_EQ(water.PlayedFxInfos().size(), 1u) << "out and in again: a new splash";
+    water.Release();
+    EXPECT_TRUE(water.PlayedFxInfos().empty());
+    groups.ReleaseAll();
 }
 
 }  // namespace

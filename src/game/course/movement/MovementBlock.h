@@ -55,12 +55,12 @@ private:
     platform::SplineDirection initialMoveDirection = platform::SplineDirection::Forward;
     std::vector<PathStopDurationConfig> pathStopDurationConfigs;
     std::vector<PathSpeedOverrideConfig> pathSpeedOverrideConfigs;
-    MovementBlockTrigger* activeTrigger = nullptr;
+    platform::ObjectRef<MovementBlockTrigger> activeTrigger;
     bool triggerActive = false;
     float currentMoveSpeed = 0.0f;
     platform::Vector3 originLocalPosition;
     platform::Quaternion originLocalRotation;
-    platform::Transform* originParent = nullptr;
+    platform::ObjectRef<platform::Transform> originParent;
     platform::Vector3 originSplineLocalPosition;
     float pathTotalLength = 0.0f;
     platform::SplineDirection currentMoveDirection = platform::SplineDirection::Forward;

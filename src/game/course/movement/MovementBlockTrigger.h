@@ -26,7 +26,7 @@ public:
     static void Describe(platform::FieldSet<MovementBlockTrigger>& f);
 
 private:
-    std::vector<MovementBlock*> triggerMovementBlocks;
+    std::vector<platform::ObjectRef<MovementBlock>> triggerMovementBlocks;
     bool triggered = false;
     static inline std::array<platform::Collider*, 1> cacheColliders{};
 };

@@ -1,12 +1,10 @@
 #include "game/course/movement/PhysicHandleMovementBlockAssemble.h"
 
 #include "game/core/entity/CarColliderPartType.h"
-#include "game/core/Framework.h"
 #include "game/core/events/OnCarCollisionEnterEventArgs.h"
 #include "game/core/utility/ArgumentException.h"
 #include "game/course/movement/MovementBlock.h"
 #include "platform/assets/FieldDescription.h"
-#include "platform/framework/EventComponent.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -105,15 +103,7 @@ void PhysicHandleMovementBlockAssemble::OnDispose() {
 }
 
 void PhysicHandleMovementBlockAssemble::Subscribe(bool subscribe) {
-    if (subscribe == subscribed) return;
-    platform::EventComponent* events = Framework::EventComponent();
-    if (!events) return;
-    const auto handler = platform::EventHandler::Bind<&PhysicHandleMovementBlockAssemble::OnCarCollisionEnter>(this);
-    if (subscribe)
-        events->Subscribe(OnCarCollisionEnterEventArgs::UniqueId(), handler);
-    else
-        events->Unsubscribe(OnCarCollisionEnterEventArgs::UniqueId(), handler);
-    subscribed = subscribe;
+    carCollisions.Set<&PhysicHandleMovementBlockAssemble::OnCarCollisionEnter>(this, subscribe);
 }
 
 }  // namespace game

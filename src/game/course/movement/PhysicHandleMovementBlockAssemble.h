@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/course/road/CarCollisionSubscription.h"
 #include "game/course/road/RoadElement.h"
 
 namespace platform {
@@ -21,7 +22,7 @@ public:
     enum class CarPartType { Any = 0, Body = 1, AnyWheels = 2, FrontWheels = 3, RearWheels = 4 };
 
     struct DelayActiveBlock {
-        MovementBlock* block = nullptr;
+        platform::ObjectRef<MovementBlock> block;
         float timer = 0.0f;
     };
 
@@ -43,13 +44,13 @@ private:
     static void Release(MovementBlock* block);
     void Subscribe(bool subscribe);
 
-    std::vector<MovementBlock*> movementBlocks;
+    std::vector<platform::ObjectRef<MovementBlock>> movementBlocks;
     // Bodies still on their paths, by their block.
-    std::vector<std::pair<const platform::Rigidbody*, MovementBlock*>> notActivePhysicBlockMap;
+    std::vector<std::pair<const platform::Rigidbody*, platform::ObjectRef<MovementBlock>>> notActivePhysicBlockMap;
     CarPartType activePhysicCarPartType = CarPartType::Any;
     float delayActivePhysicTime = 0.0f;
     std::vector<DelayActiveBlock> delayActiveInfos;
-    bool subscribed = false;
+    CarCollisionSubscription carCollisions;
 };
 
 }  // namespace game

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <utility>
 #include <vector>
 
-#include "game/core/utility/SimpleObjectPool.h"
+#include "game/course/road/SplashFxPool.h"
 
 namespace platform {
 class ParticleSystem;
@@ -19,11 +18,6 @@ class CarCollisionGroups;
 // goes back to the pool 1 s after the wheel was last seen in the mud.
 class MudSplashEffectHandler {
 public:
-    struct PlayedFx {
-        platform::ParticleSystem* fx = nullptr;
-        float timer = 0.0f;  // seconds since the wheel was last seen in the mud
-    };
-
     MudSplashEffectHandler(const platform::ParticleSystem* fxPrefab, platform::Transform* fxParent);
     MudSplashEffectHandler(const MudSplashEffectHandler&) = delete;
     MudSplashEffectHandler& operator=(const MudSplashEffectHandler&) = delete;
@@ -32,17 +26,15 @@ public:
     // Every effect back, then the pool and its effects destroyed.
     void Release();
 
-    const std::vector<std::pair<const CarColliderInfo*, PlayedFx>>& CurrentPlayedFxs() const {
-        return currentPlayedFxs;
-    }
+    // The splashes by wheel; a timer counts the seconds since its wheel was last seen in the mud.
+    const std::vector<SplashFxPool::Played>& CurrentPlayedFxs() const { return splashes.PlayedFxs(); }
 
 private:
+    // Splashes playing at once that the pool holds from the start (cars diving in together).
+    static constexpr int PrefilledFx = 8;
     static constexpr float ExpireSeconds = 1.0f;
 
-    const platform::ParticleSystem* fxPrefab = nullptr;
-    SimpleObjectPool<platform::ParticleSystem> fxPool;
-    platform::Transform* fxParent = nullptr;
-    std::vector<std::pair<const CarColliderInfo*, PlayedFx>> currentPlayedFxs;
+    SplashFxPool splashes;
 };
 
 }  // namespace game

@@ -1,14 +1,12 @@
 #include "game/course/obstacles/DroppableBlockContainer.h"
 
 #include "game/core/entity/CarColliderPartType.h"
-#include "game/core/Framework.h"
 #include "game/core/events/OnCarCollisionEnterEventArgs.h"
 #include "game/course/obstacles/DroppableBlock.h"
 #include "platform/assets/FieldDescription.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
-#include "platform/framework/EventComponent.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -88,15 +86,7 @@ void DroppableBlockContainer::OnDispose() {
 }
 
 void DroppableBlockContainer::Subscribe(bool subscribe) {
-    if (subscribe == subscribed) return;
-    platform::EventComponent* events = Framework::EventComponent();
-    if (!events) return;
-    const auto handler = platform::EventHandler::Bind<&DroppableBlockContainer::OnCarCollisionEnter>(this);
-    if (subscribe)
-        events->Subscribe(OnCarCollisionEnterEventArgs::UniqueId(), handler);
-    else
-        events->Unsubscribe(OnCarCollisionEnterEventArgs::UniqueId(), handler);
-    subscribed = subscribe;
+    carCollisions.Set<&DroppableBlockContainer::OnCarCollisionEnter>(this, subscribe);
 }
 
 }  // namespace game

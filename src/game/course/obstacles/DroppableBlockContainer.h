@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/course/road/RigidbodiesHandle.h"
+#include "game/course/road/CarCollisionSubscription.h"
 #include "game/course/road/RoadElement.h"
 
 namespace platform {
@@ -20,7 +21,7 @@ namespace game {
 class DroppableBlockContainer final : public RoadElement {
 public:
     struct DelayInfo {
-        platform::Rigidbody* rigidbody = nullptr;
+        platform::ObjectRef<platform::Rigidbody> rigidbody;
         float timer = 0.0f;  // seconds left
     };
 
@@ -53,7 +54,7 @@ private:
     float blockDropDelaySeconds = 1.0f;
     RigidbodiesHandle rigidbodiesHandle;
     std::vector<DelayInfo> delayInfos;
-    bool subscribed = false;
+    CarCollisionSubscription carCollisions;
 };
 
 }  // namespace game

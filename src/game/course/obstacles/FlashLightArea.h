@@ -17,7 +17,7 @@ namespace game {
 class FlashLightArea final : public RoadElement {
 public:
     struct FxInfo {
-        platform::ParticleSystem* fx = nullptr;
+        platform::ObjectRef<platform::ParticleSystem> fx;
         float timer = 0.0f;  // seconds of life left
     };
 

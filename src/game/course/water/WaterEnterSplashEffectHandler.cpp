@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "game/course/mud/CarCollisionGroup.h"
-#include "game/course/road/CourseFx.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/particles/ParticleSystem.h"
 
@@ -12,22 +10,11 @@ namespace game {
 
 WaterEnterSplashEffectHandler::WaterEnterSplashEffectHandler(const platform::ParticleSystem* prefab,
                                                              platform::Transform* parent)
-    : fxPrefab(prefab),
-      fxParent(parent),
-      fxPool(
-          [this]() -> platform::ParticleSystem* {
-              platform::ParticleSystem* fx = CourseFx::Instantiate(fxPrefab, fxParent, true);
-              CourseFx::StopClearAndDeactivate(fx);
-              return fx;
-          },
-          [](platform::ParticleSystem* fx) {
-              if (fx) fx->gameObject()->SetActive(true);
-          },
-          [](platform::ParticleSystem* fx) { CourseFx::StopClearAndDeactivate(fx); },
-          [](platform::ParticleSystem* fx) { CourseFx::Destroy(fx); }) {
+    : splashes(prefab, parent) {
     prevCarColliderInfos.reserve(32);
     cacheCarColliderInfos.reserve(32);
-    playedFxInfos.reserve(32);
+    // Splashes are made while the course loads, not when the first car dives in.
+    splashes.Prefill(PrefilledFx);
 }
 
 void WaterEnterSplashEffectHandler::UpdateEnterSplashEffect(const CarCollisionGroups& collisionGroups,
@@ -39,30 +26,20 @@ void WaterEnterSplashEffectHandler::UpdateEnterSplashEffect(const CarCollisionGr
             cacheCarColliderInfos.push_back(info);
             if (std::find(prevCarColliderInfos.begin(), prevCarColliderInfos.end(), info) != prevCarColliderInfos.end())
                 continue;
-            platform::ParticleSystem* fx = fxPool.Spawn();
+            SplashFxPool::Played* played = splashes.Spawn(info);
+            platform::ParticleSystem* fx = played ? played->fx.Get() : nullptr;
             if (!fx) continue;
             const platform::Vector3 hit = group->raycastHits[i].point;
             fx->transform()->SetPosition({hit.x, waterHeight, hit.z});
             fx->Play(true);
-            playedFxInfos.push_back({fx, 0.0f});
         }
     }
     prevCarColliderInfos.assign(cacheCarColliderInfos.begin(), cacheCarColliderInfos.end());
-    for (std::size_t i = playedFxInfos.size(); i-- > 0;) {
-        if (playedFxInfos[i].timer + elapseSeconds >= LifeSeconds) {
-            fxPool.Release(playedFxInfos[i].fx);
-            playedFxInfos.erase(playedFxInfos.begin() + static_cast<std::ptrdiff_t>(i));
-        } else {
-            playedFxInfos[i].timer += elapseSeconds;
-        }
-    }
+    splashes.Age(elapseSeconds, LifeSeconds, false);
 }
 
 void WaterEnterSplashEffectHandler::Release() {
-    for (const PlayedFxInfo& info : playedFxInfos)
-        fxPool.Release(info.fx);
-    playedFxInfos.clear();
-    fxPool.Dispose();
+    splashes.Release();
 }
 
 }  // namespace game
