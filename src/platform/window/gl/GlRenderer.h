@@ -14,8 +14,11 @@
 namespace platform {
 
 class Camera;
+class GlTexturePasses;
 class Mesh;
 class Material;
+class RenderTexture;
+class Texture;
 class Texture2D;
 class Transform;
 
@@ -38,6 +41,12 @@ public:
     void ReadBackBuffer(std::vector<std::uint8_t>& rgba, int& width, int& height) const;
 
     void DrawCamera(Camera& camera) override;
+    void Blit(const Texture* source, RenderTexture* destination, const Material* material, int pass) override;
+    void CopyTexture(const RenderTexture* source, RenderTexture* destination) override;
+    void DrawMeshNow(const Mesh& mesh, const Matrix4x4& matrix, int materialPass) override;
+    void ClearRenderTarget(bool clearDepth, bool clearColor) override;
+    void DrawRenderers(Camera& camera, int layerMask, const Material* overrideMaterial, int pass) override;
+    void ReleaseRenderTexture(const RenderTexture* texture) override;
     // A test aid: redraws what `camera` sees as a mask, white where a renderer under `root` is the nearest surface
     // and black elsewhere, onto the back buffer (read it with ReadBackBuffer).
     void DrawMask(Camera& camera, const Transform* root);
@@ -69,10 +78,22 @@ private:
     void DrawMeshes(Camera& camera, const Matrix4x4& viewProjection, bool shadowPass);
     void DrawParticles(Camera& camera, const Matrix4x4& view, const Matrix4x4& viewProjection);
     void RenderShadows(Camera& camera);
+    // The GL texture of any texture a material or blit names (white when it has none yet).
+    unsigned TextureId(const Texture* texture) const;
+    // Binds `destination`, else the active render texture; null when both are the screen.
+    RenderTexture* BindActiveTarget(RenderTexture* destination);
+    // The render textures a lit draw reads: the mud's height map, the water's reflection.
+    void SetRenderTextureInputs(const Material* material, int deformLocation, int worldToTextureLocation,
+                                int reflectLocation);
+    // Heights for depth cameras: the depth program with `material`'s depth scale.
+    void BeginDepthDrawing(const Matrix4x4& projection, const Material* material);
+    void DrawImmediate(const Mesh& mesh);
     Color SkyColor(const Camera& camera) const;
 
     unsigned litProgram = 0, shadowProgram = 0, particleProgram = 0, maskProgram = 0;
     unsigned whiteTexture = 0;
+    std::unique_ptr<GlTexturePasses> passes;
+    unsigned immediateVao = 0, immediateVbo = 0, immediateEbo = 0;
     unsigned particleVao = 0, particleVbo = 0;
     Target target;
     unsigned shadowFbo = 0, shadowDepth = 0;
