@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Checks the windowed run's screenshots: none is blank, the player's car covers 2-25 % of each race frame with
-its middle in the lower middle of the picture, and two map sets give two different skies.
+its middle in the lower middle of the picture, two map sets give two different skies, and the water the car drives
+through on level 6 mirrors it at the highest quality level and not at the lowest.
 
     check_screenshots.py DIR
 
-DIR holds start.png, level1-mid.png, level1-result.png and level6-mid.png, and for the race frames the masks of the
-player's car (start-car.png, ...) that --screenshot-mask writes (tests/window/run writes them all)."""
+DIR holds start.png, level1-mid.png, level1-result.png, level6-mid.png and level6-mid-low.png (the same frame at
+the lowest quality level), and for the race frames the masks of the player's car (start-car.png, ...) that
+--screenshot-mask writes (tests/window/run writes them all)."""
 import pathlib
 import struct
 import sys
@@ -97,9 +99,44 @@ def sky(image):
     return samples[len(samples) // 2]
 
 
+def luminance_spread(values):
+    lum = [0.3 * r + 0.59 * g + 0.11 * b for r, g, b in values]
+    mean = sum(lum) / len(lum)
+    return (sum((v - mean) ** 2 for v in lum) / len(lum)) ** 0.5
+
+
+def reflection(high, low, car):
+    """The water just below the car (as tall as the car) holds its mirror image at the highest quality level: a
+    picture with structure, unlike the plain water of the lowest level at the same moment."""
+    width, height = car[0], car[1]
+    hits = [(x, y) for x, y, r, g, b in pixels(car) if r > 128]
+    if not hits:
+        print("reflection: no car pixels")
+        return False
+    x0, x1 = min(x for x, _ in hits), max(x for x, _ in hits)
+    y0, y1 = min(y for _, y in hits), max(y for _, y in hits)
+    bottom = min(height, y1 + 1 + (y1 - y0))
+
+    def region(image):
+        _, _, channels, rows = image
+        return [tuple(rows[y][x * channels:x * channels + 3]) for y in range(y1 + 1, bottom) for x in range(x0, x1 + 1)]
+
+    above, plain = region(high), region(low)
+    if not above:
+        print("reflection: the car is at the bottom of the picture")
+        return False
+    spread_high, spread_low = luminance_spread(above), luminance_spread(plain)
+    difference = sum(abs(a - b) for p, q in zip(above, plain) for a, b in zip(p, q)) / (3 * len(above))
+    ok = spread_high > 2 * spread_low + 5 and difference > 12
+    print(f"water below the car: luminance spread {spread_high:.1f} at the highest quality level, {spread_low:.1f} at "
+          f"the lowest, mean difference {difference:.1f}: {'mirrored' if ok else 'NO REFLECTION'}")
+    return ok
+
+
 def main(folder):
     folder = pathlib.Path(folder)
-    shots = {n: read_png(folder / (n + ".png")) for n in ("start", "level1-mid", "level1-result", "level6-mid")}
+    shots = {n: read_png(folder / (n + ".png"))
+             for n in ("start", "level1-mid", "level1-result", "level6-mid", "level6-mid-low")}
     ok = all([not_blank(n, img) for n, img in shots.items()])
     masks = {n: read_png(folder / (n + "-car.png")) for n in ("start", "level1-mid", "level6-mid")}
     ok = all([player_car(n, masks[n]) for n in masks]) and ok
@@ -107,7 +144,8 @@ def main(folder):
     distance = sum((a - b) ** 2 for a, b in zip(sky1, sky6)) ** 0.5
     different = distance > 30
     print(f"sky level 1 {sky1}, level 6 {sky6}: {'different' if different else 'THE SAME'}")
-    return 0 if ok and different else 1
+    mirrored = reflection(shots["level6-mid"], shots["level6-mid-low"], masks["level6-mid"])
+    return 0 if ok and different and mirrored else 1
 
 
 if __name__ == "__main__":

@@ -44,7 +44,6 @@ uniform int uDeform;
 uniform sampler2D uHeightMap;
 uniform mat4 uWorldToTexture;
 out vec3 vWorld;
-out vec2 vTrack;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
@@ -52,10 +51,9 @@ out vec4 vLight;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     // Mud: the height map of its tracks presses the surface in (red, metres over 0.5) and pushes a rim up (green).
-    vTrack = vec2(0.0);
     if (uDeform != 0) {
-        vTrack = texture(uHeightMap, (uWorldToTexture * world).xy).rg;
-        world.y += vTrack.g * 0.06 - vTrack.r * 0.5;
+        vec2 track = texture(uHeightMap, (uWorldToTexture * world).xy).rg;
+        world.y += track.g * 0.06 - track.r * 0.5;
     }
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
@@ -72,7 +70,6 @@ in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
 in vec4 vLight;
-in vec2 vTrack;
 uniform vec4 uBaseColor;
 uniform sampler2D uTexture;
 uniform vec4 uTextureST;
@@ -89,6 +86,9 @@ uniform vec2 uFog;
 uniform sampler2DShadow uShadowMap;
 uniform int uShadows;
 uniform vec3 uEmission;
+uniform int uDeform;
+uniform sampler2D uHeightMap;
+uniform mat4 uWorldToTexture;
 uniform int uReflect;
 uniform sampler2D uReflection;
 uniform vec2 uTargetSize;
@@ -113,7 +113,11 @@ void main() {
         float k = clamp(1.0 - length(d) / range, 0.0, 1.0);
         light += uPointColor[i] * k * k * max(dot(n, normalize(d)), 0.0);
     }
-    albedo.rgb *= (1.0 - 0.45 * clamp(vTrack.x * 8.0, 0.0, 1.0)) * (1.0 + 0.3 * vTrack.y);
+    if (uDeform != 0) {
+        // Tracks are darker and wetter, the pushed-up rim lighter.
+        vec2 track = texture(uHeightMap, (uWorldToTexture * vec4(vWorld, 1.0)).xy).rg;
+        albedo.rgb *= (1.0 - 0.45 * clamp(track.r * 8.0, 0.0, 1.0)) * (1.0 + 0.3 * track.g);
+    }
     vec3 color = albedo.rgb * light + uEmission;
     // Water: the mirrored view, drawn for this very screen, at this pixel.
     if (uReflect != 0) color = mix(color, texture(uReflection, gl_FragCoord.xy / uTargetSize).rgb, 0.6);
