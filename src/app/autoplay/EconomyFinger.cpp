@@ -35,7 +35,7 @@ namespace {
 using game::UIUtility;
 
 // Taps in one garage visit before the finger gives up on its purchase and goes back.
-constexpr int kMaxGarageTaps = 12;
+constexpr int kMaxGarageTaps = 16;
 // Frames in one visit spent waiting for something to tap before it goes back all the same.
 constexpr int kMaxGarageWaitFrames = 1800;
 // Frames the finger waits for the free diamonds of an ad to land.
@@ -55,21 +55,67 @@ bool ForSale(const game::GameDataSystem& data, const game::Table::CarTable::Valu
            car.UnlockPrice <= data.DiamondCount();
 }
 
-// The cheapest car for sale and the cheapest wheel of the current car that the diamonds pay for.
+// A car is worth its speed on the garage's bars; the later row wins a tie.
+bool Faster(const game::Table::CarTable::Value& a, const game::Table::CarTable::Value* b) {
+    return !b || a.ShowSpeedValue > b->ShowSpeedValue || (a.ShowSpeedValue == b->ShowSpeedValue && a.Id > b->Id);
+}
+
+const game::Table::CarTable::Value* FastestOwnedCar(const game::GameDataSystem& data) {
+    const game::Table::CarTable::Value* best = nullptr;
+    for (const auto& row : game::Table::CarTable::valueList)
+        if (data.IsCarUnlocked(row->Id) && Faster(*row, best)) best = row.get();
+    return best;
+}
+
+// The owned wheel of a car's list (its default wheel included) that adds the most levels; the dearer one wins a
+// tie, then the stock wheel.
+int BestOwnedWheel(const game::GameDataSystem& data, const game::Table::CarTable::Value& car) {
+    int best = car.DefaultWheelId;
+    auto worth = [](int id) {
+        const auto& w = game::Table::WheelTable::GetValueOrThrErr(id);
+        return std::pair(w.AdditionEngineLevel + w.AdditionBoostLevel, w.Price);
+    };
+    for (int id : car.AvailableWheelIdList)
+        if (data.IsWheelUnlocked(id) && worth(id) > worth(best)) best = id;
+    return best;
+}
+
+// The cheapest car for sale that is faster than every owned one (a slower car is no buy: it would only take the
+// place of a better one), and the cheapest wheel of the fastest owned car that the diamonds pay for.
 struct Shopping {
     const game::Table::CarTable::Value* car = nullptr;
     const game::Table::WheelTable::Value* wheel = nullptr;
 
     explicit Shopping(const game::GameDataSystem& data) {
+        const game::Table::CarTable::Value* fastest = FastestOwnedCar(data);
         for (const auto& row : game::Table::CarTable::valueList)
-            if (ForSale(data, *row) && (!car || row->UnlockPrice < car->UnlockPrice)) car = row.get();
-        const auto it = game::Table::CarTable::valueDic.find(data.CurrentCarId());
-        if (it == game::Table::CarTable::valueDic.end()) return;
-        for (int wheelId : it->second->AvailableWheelIdList) {
+            if (ForSale(data, *row) && Faster(*row, fastest) && (!car || row->UnlockPrice < car->UnlockPrice))
+                car = row.get();
+        if (!fastest) return;
+        for (int wheelId : fastest->AvailableWheelIdList) {
             const auto& w = game::Table::WheelTable::GetValueOrThrErr(wheelId);
             if (!data.IsWheelUnlocked(wheelId) && w.Price <= data.DiamondCount() && (!wheel || w.Price < wheel->Price))
                 wheel = &w;
         }
+    }
+    bool Any() const { return car || wheel; }
+};
+
+// What the player owns but does not use: the fastest owned car when another one is current (a daily reward car,
+// say), then the best owned wheel on it. 0 when nothing is to change.
+struct Outfit {
+    int car = 0;
+    int wheel = 0;
+
+    explicit Outfit(const game::GameDataSystem& data) {
+        const game::Table::CarTable::Value* fastest = FastestOwnedCar(data);
+        if (!fastest) return;
+        if (fastest->Id != data.CurrentCarId()) {
+            car = fastest->Id;
+            return;
+        }
+        const int best = BestOwnedWheel(data, *fastest);
+        if (best != data.GetCarEquippedWheelId(fastest->Id)) wheel = best;
     }
     bool Any() const { return car || wheel; }
 };
@@ -114,7 +160,7 @@ EconomyFinger::Step EconomyFinger::OnReadyScreen() {
     }
     game::GarageEntranceButton* entrance = ready->GetGarageEntranceButton();
     if (garageVisitedAtLevel == data->Level() || !entrance || entrance->CanNotEnter() ||
-        !entrance->gameObject()->ActiveInHierarchy() || !Shopping(*data).Any())
+        !entrance->gameObject()->ActiveInHierarchy() || (!Shopping(*data).Any() && !Outfit(*data).Any()))
         return Step::Idle;
     if (!TapControl(ObjectOf(entrance->Button()))) return Step::Idle;
     garageVisitedAtLevel = data->Level();
@@ -143,21 +189,40 @@ EconomyFinger::Step EconomyFinger::OnTryCarForm() {
 
 void EconomyFinger::ChooseGoal() {
     const game::GameDataSystem& data = *game::GameDataSystem::Get();
-    goal = Goal::Leave;
     // Brought here to buy the lent car.
     const auto lent = game::Table::CarTable::valueDic.find(std::exchange(lentCarToBuy, 0));
     if (lent != game::Table::CarTable::valueDic.end() && ForSale(data, *lent->second)) {
         goal = Goal::Car;
         goalId = lent->first;
+        boughtInVisit = true;
         return;
     }
-    const Shopping shopping(data);
-    if (shopping.car && (!shopping.wheel || shopping.car->UnlockPrice <= shopping.wheel->Price)) {
+    // The fastest owned car first: wheels are bought and fitted for it.
+    const Outfit outfit(data);
+    goal = Goal::Leave;
+    if (outfit.car) {
         goal = Goal::Car;
-        goalId = shopping.car->Id;
-    } else if (shopping.wheel) {
+        goalId = outfit.car;
+        return;
+    }
+    if (!boughtInVisit) {
+        // One purchase a visit.
+        boughtInVisit = true;
+        const Shopping shopping(data);
+        if (shopping.car && (!shopping.wheel || shopping.car->UnlockPrice <= shopping.wheel->Price)) {
+            goal = Goal::Car;
+            goalId = shopping.car->Id;
+            return;
+        }
+        if (shopping.wheel) {
+            goal = Goal::Wheel;
+            goalId = shopping.wheel->Id;
+            return;
+        }
+    }
+    if (outfit.wheel) {
         goal = Goal::Wheel;
-        goalId = shopping.wheel->Id;
+        goalId = outfit.wheel;
     }
 }
 
@@ -170,6 +235,7 @@ EconomyFinger::Step EconomyFinger::InGarage(game::GarageForm& form) {
         inGarage = true;
         garageTaps = 0;
         garageWaitFrames = 0;
+        boughtInVisit = false;
         adWaitFrames = -1;
         // Free diamonds first, when an ad is there to watch.
         const game::AdvertisementSystem* ads = game::AdvertisementSystem::Get();
@@ -190,8 +256,11 @@ EconomyFinger::Step EconomyFinger::InGarage(game::GarageForm& form) {
         if (data.DiamondCount() == diamondsBeforeAd && ++adWaitFrames < kMaxAdWaitFrames) return Step::Waiting;
         ChooseGoal();
     }
-    if (goal == Goal::Car && data.IsCarUnlocked(goalId)) goal = Goal::Leave;
-    if (goal == Goal::Wheel && data.IsWheelUnlocked(goalId)) goal = Goal::Leave;
+    // A goal is met once the car drives or the wheel is fitted (an owned one is taken into use by its tap, a bought
+    // one by the purchase); then the owned things are put to use before going back.
+    if ((goal == Goal::Car && data.CurrentCarId() == goalId) ||
+        (goal == Goal::Wheel && data.GetCarEquippedWheelId(data.CurrentCarId()) == goalId))
+        ChooseGoal();
     if (garageTaps >= kMaxGarageTaps || garageWaitFrames >= kMaxGarageWaitFrames) goal = Goal::Leave;
 
     const game::FunctionButtons* bar = form.FunctionButtons();

@@ -8,9 +8,10 @@ class GarageForm;
 namespace app {
 
 // The autoplay finger's spending, as a thrifty player spends, through taps only: on the ready screen the cheapest
-// upgrade it can pay before the first touch; once the garage is open to it, a visit when a car or wheel it does not
-// own is within its diamonds, to buy the cheapest one and come back; the try-car offer taken every other time, and
-// the lent car bought only when it can pay.
+// upgrade it can pay before the first touch; once the garage is open to it, a visit when a faster car or a wheel it
+// does not own is within its diamonds, to buy the cheapest one, or when it does not drive its fastest car on its best
+// wheel (a daily reward car, a new car on its stock wheel), to take them into use, and come back; the try-car offer
+// taken every other time, and the lent car bought only when it can pay.
 class EconomyFinger {
 public:
     enum class Step { Idle, Tapped, Waiting };
@@ -24,6 +25,8 @@ private:
     Step OnReadyScreen();
     Step OnTryCarForm();
     Step InGarage(game::GarageForm& form);
+    // The visit's next goal: the lent car to buy, the fastest owned car to drive, one purchase, the best owned wheel
+    // to fit, or back.
     void ChooseGoal();
 
     int upgradedAtLevel = 0;       // the level whose ready screen already had its upgrade
@@ -33,6 +36,7 @@ private:
     bool inGarage = false;
     Goal goal = Goal::None;
     int goalId = 0;
+    bool boughtInVisit = false;  // this visit's one purchase was chosen
     int garageTaps = 0;        // taps in this visit, so a purchase that never happens still ends the visit
     int garageWaitFrames = 0;  // frames of this visit with nothing to tap
     int diamondsBeforeAd = 0;

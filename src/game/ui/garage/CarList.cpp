@@ -5,20 +5,15 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "game/car/CarEntity.h"
-#include "game/car/effects/CarUpgradeEffect.h"
 #include "game/core/Framework.h"
 #include "game/core/events/OnCarUnlockedEventArgs.h"
-#include "game/core/events/OnDiamondCountChangedEventArgs.h"
 #include "game/core/events/OnPlayerChangeCarInGarageEventArgs.h"
 #include "game/data/GameDataSystem.h"
 #include "game/data/tables/VipCarRewardTable.h"
 #include "game/services/analytics/ReportEventSystem.h"
-#include "game/services/sound/SoundUtility.h"
 #include "game/ui/garage/CarButton.h"
 #include "game/ui/garage/FunctionButtons.h"
 #include "game/ui/garage/IGarageState.h"
-#include "game/ui/widgets/ScrollListEnhancement.h"
 
 namespace game {
 
@@ -32,26 +27,12 @@ constexpr const char* kNoCarSelected = "没有选中任何车辆";
 
 void CarList::OnInit(void* userData) {
     GarageItemListBase::OnInit(userData);
-    if (scrollListEnhancement)
-        scrollListEnhancement->BindCallback(
-            [this](ScrollListEnhancement::IItem* item) {
-                if (auto* b = dynamic_cast<CarButton*>(item))
-                    b->AddClickListener([this](GarageListButtonBase* button) { OnClickCarButton(button); });
-            },
-            [this](ScrollListEnhancement::IItem* item, int dataIndex) {
-                auto* b = dynamic_cast<CarButton*>(item);
-                if (!b || dataIndex < 0 || dataIndex >= static_cast<int>(sortedCarValues.size())) return;
-                b->SetContent(sortedCarValues[static_cast<std::size_t>(dataIndex)]);
-                if (b->CurrentCarValue() == selectedCarValue) {
-                    b->SetSelectedView();
-                } else {
-                    b->SetUnSelectedView();
-                    b->RefreshCanBuyStatus();
-                }
-            },
-            [](ScrollListEnhancement::IItem* item, int) {
-                if (auto* b = dynamic_cast<CarButton*>(item)) b->ClearContent();
-            });
+    BindRows<CarButton>([this](GarageListButtonBase* button) { OnClickCarButton(button); },
+                        [this](CarButton& b, int dataIndex) {
+                            b.SetContent(sortedCarValues[static_cast<std::size_t>(dataIndex)]);
+                            ShowSelection(b, b.CurrentCarValue() == selectedCarValue, true);
+                        },
+                        false);
     sortedCarValues.clear();
     for (const auto& row : Table::CarTable::valueList)
         sortedCarValues.push_back(row.get());
@@ -71,22 +52,15 @@ void CarList::OnOpen(const std::any& userData) {
     SortCars();
     const IGarageState* garage = IGarageState::Current();
     selectedCarValue = garage ? garage->CurrentCarValue() : nullptr;
-    if (scrollListEnhancement) scrollListEnhancement->RefreshItemCount(static_cast<int>(sortedCarValues.size()));
-    if (platform::EventComponent* events = Framework::EventComponent()) {
+    if (scrollListEnhancement) scrollListEnhancement->RefreshItemCount(RowCount());
+    if (platform::EventComponent* events = Framework::EventComponent())
         events->Subscribe(OnCarUnlockedEventArgs::UniqueId(), EventHandler::Bind<&CarList::OnCarUnlocked>(this));
-        events->Subscribe(OnDiamondCountChangedEventArgs::UniqueId(),
-                          EventHandler::Bind<&CarList::OnDiamondCountChanged>(this));
-    }
 }
 
 void CarList::OnClose() {
     GarageItemListBase::OnClose();
-    if (scrollListEnhancement) scrollListEnhancement->RefreshItemCount(0);
-    if (platform::EventComponent* events = Framework::EventComponent()) {
+    if (platform::EventComponent* events = Framework::EventComponent())
         events->Unsubscribe(OnCarUnlockedEventArgs::UniqueId(), EventHandler::Bind<&CarList::OnCarUnlocked>(this));
-        events->Unsubscribe(OnDiamondCountChangedEventArgs::UniqueId(),
-                            EventHandler::Bind<&CarList::OnDiamondCountChanged>(this));
-    }
 }
 
 void CarList::OnSelected() {
@@ -96,11 +70,7 @@ void CarList::OnSelected() {
 }
 
 CarButton* CarList::ButtonOf(int carId) const {
-    if (!scrollListEnhancement) return nullptr;
-    for (ScrollListEnhancement::IItem* item : scrollListEnhancement->AllItems())
-        if (auto* b = dynamic_cast<CarButton*>(item); b && b->CurrentCarValue() && b->CurrentCarValue()->Id == carId)
-            return b;
-    return nullptr;
+    return FindButton<CarButton>(carId, [](const CarButton& b) { return b.CurrentCarValue(); });
 }
 
 void CarList::OnClickCarButton(GarageListButtonBase* button) {
@@ -119,31 +89,19 @@ void CarList::OnClickCarButton(GarageListButtonBase* button) {
 }
 
 void CarList::RefreshFunctionButtons() {
-    if (!functionButtons) return;
-    functionButtons->HidePurchase();
     // A reward car is never sold: it comes only through the daily reward.
-    if (!selectedCarValue || Table::VipCarRewardTable::IsVipCar(selectedCarValue->Id)) return;
-    const GameDataSystem* data = GameDataSystem::Get();
-    if (data->IsCarUnlocked(selectedCarValue->Id)) return;
-    functionButtons->ShowPurchase(selectedCarValue->UnlockPrice, data->DiamondCount() < selectedCarValue->UnlockPrice);
+    const bool forSale = selectedCarValue && !Table::VipCarRewardTable::IsVipCar(selectedCarValue->Id) &&
+                         !GameDataSystem::Get()->IsCarUnlocked(selectedCarValue->Id);
+    RefreshPurchaseButton(forSale, forSale ? selectedCarValue->UnlockPrice : 0);
 }
 
-void CarList::OnDiamondCountChanged(void*, const platform::GameEventArgs&) {
-    if (!isSelected) return;
-    if (scrollListEnhancement)
-        for (ScrollListEnhancement::IItem* item : scrollListEnhancement->AllItems())
-            if (auto* b = dynamic_cast<CarButton*>(item)) b->RefreshCanBuyStatus();
-    const GameDataSystem* data = GameDataSystem::Get();
-    if (!selectedCarValue || !functionButtons || data->DiamondCount() < selectedCarValue->UnlockPrice) return;
-    // A falling count does not grey the button here.
-    if (functionButtons->IsPurchaseShown()) functionButtons->ShowPurchase(selectedCarValue->UnlockPrice, false);
+void CarList::RefreshCanBuyStatuses() {
+    ForEachButton<CarButton>([](CarButton& b) { b.RefreshCanBuyStatus(); });
 }
 
 void CarList::OnCarUnlocked(void*, const platform::GameEventArgs&) {
     SortCars();
-    if (!scrollListEnhancement) return;
-    scrollListEnhancement->RefreshItemCount(0);
-    scrollListEnhancement->RefreshItemCount(static_cast<int>(sortedCarValues.size()));
+    ResetRows();
 }
 
 void CarList::TryPurchase() {
@@ -159,10 +117,7 @@ void CarList::TryPurchase() {
     if (functionButtons) functionButtons->HidePurchase();
     if (ReportEventSystem* report = ReportEventSystem::Get())
         report->ReportCarUnlocked(car.Id, data->Level(), data->TotalPlayedCount());
-    // The turntable car may still be loading: the purchase stands, only the effect is skipped.
-    const IGarageState* garage = IGarageState::Current();
-    if (CarEntity* garageCar = garage ? garage->CurrentCar() : nullptr) CarUpgradeEffect::PlayOn(*garageCar);
-    SoundUtility::PlaySound(2);
+    PlayPurchaseFeedback();
 }
 
 void CarList::ScrollToCarItem(const Table::CarTable::Value* target) {

@@ -32,10 +32,14 @@ public:
     // The live button of a car, or null when its row is out of view.
     CarButton* ButtonOf(int carId) const;
 
+protected:
+    int RowCount() const override { return static_cast<int>(sortedCarValues.size()); }
+    int SelectedPrice() const override { return selectedCarValue ? selectedCarValue->UnlockPrice : -1; }
+    void RefreshCanBuyStatuses() override;
+
 private:
     void SortCars();
     void RefreshFunctionButtons();
-    void OnDiamondCountChanged(void* sender, const platform::GameEventArgs& e);
     void OnCarUnlocked(void* sender, const platform::GameEventArgs& e);
 
     const Table::CarTable::Value* selectedCarValue = nullptr;

@@ -2,7 +2,6 @@
 
 #include "game/data/tables/CarPartsTable.h"
 #include "game/ui/garage/GarageItemListBase.h"
-#include "platform/framework/EventComponent.h"
 
 namespace game {
 
@@ -18,8 +17,6 @@ public:
     const Table::CarPartsTable::Value* SelectedPartValue() const { return selectedPartValue; }
 
     void OnInit(void* userData) override;
-    void OnOpen(const std::any& userData) override;
-    void OnClose() override;
     void OnSelected() override;
     void OnUnSelected() override;
     void TryPurchase() override;
@@ -27,9 +24,12 @@ public:
     void OnPartButtonClicked(GarageListButtonBase* button);
     PartButton* ButtonOf(int partId) const;
 
-private:
-    void OnDiamondCountChanged(void* sender, const platform::GameEventArgs& e);
+protected:
+    int RowCount() const override;
+    int SelectedPrice() const override { return selectedPartValue ? selectedPartValue->Price : -1; }
+    void RefreshCanBuyStatuses() override;
 
+private:
     const Table::CarPartsTable::Value* selectedPartValue = nullptr;
 };
 

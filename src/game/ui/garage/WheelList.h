@@ -1,8 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "game/data/tables/WheelTable.h"
 #include "game/ui/garage/GarageItemListBase.h"
-#include "platform/framework/EventComponent.h"
 
 namespace game {
 
@@ -18,8 +19,6 @@ public:
     const Table::WheelTable::Value* SelectedWheelValue() const { return selectedWheelValue; }
 
     void OnInit(void* userData) override;
-    void OnOpen(const std::any& userData) override;
-    void OnClose() override;
     void OnSelected() override;
     void OnUnSelected() override;
     void TryPurchase() override;
@@ -30,10 +29,13 @@ public:
     // The wheel ids of the rows: the garage car's default wheel, then the wheels it offers.
     std::vector<int> RowWheelIds() const;
 
+protected:
+    int RowCount() const override { return static_cast<int>(RowWheelIds().size()); }
+    int SelectedPrice() const override { return selectedWheelValue ? selectedWheelValue->Price : -1; }
+    void RefreshCanBuyStatuses() override;
+
 private:
-    bool GarageCarOwned() const;
-    void RefreshPurchaseButton();
-    void OnDiamondCountChanged(void* sender, const platform::GameEventArgs& e);
+    void RefreshFunctionButtons();
 
     const Table::WheelTable::Value* selectedWheelValue = nullptr;
 };

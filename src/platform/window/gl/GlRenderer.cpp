@@ -255,6 +255,9 @@ GlRenderer::GlRenderer() {
     shadowProgram = Link(kShadowVertex, kShadowFragment);
     particleProgram = Link(kParticleVertex, kParticleFragment);
     maskProgram = Link(kShadowVertex, kMaskFragment);
+    litSlots = SlotsOf(litProgram);
+    shadowSlots = SlotsOf(shadowProgram);
+    maskSlots = SlotsOf(maskProgram);
     passes = std::make_unique<GlTexturePasses>([this](const Texture* t) { return TextureId(t); });
     const unsigned char white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture);
@@ -539,41 +542,7 @@ void GlRenderer::RenderShadows(Camera& camera) {
     shadowsThisCamera = true;
 }
 
-void GlRenderer::DrawCamera(Camera& camera) {
-    if (camera.rendererIndex != 0) return;  // its renderer's features drew what it shows
-    RenderShadows(camera);
-    // A camera with a render texture (a water's mirrored view) draws into it, the others into the frame.
-    RenderTexture* texture = camera.targetTexture.get();
-    if (texture)
-        passes->BindTarget(*texture);
-    else
-        glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
-    const int targetWidth = texture ? std::max(texture->width, 1) : target.width;
-    const int targetHeight = texture ? std::max(texture->height, 1) : target.height;
-    const Rect r = camera.rect;
-    const int x = static_cast<int>(std::lround(r.x * targetWidth)),
-              y = static_cast<int>(std::lround(r.y * targetHeight));
-    const int w = std::max(1, static_cast<int>(std::lround(r.width * targetWidth)));
-    const int h = std::max(1, static_cast<int>(std::lround(r.height * targetHeight)));
-    glViewport(x, y, w, h);
-    glScissor(x, y, w, h);
-    glEnable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    const Color sky = SkyColor(camera);
-    const bool base = camera.renderType == CameraRenderType::Base;
-    if (base && (camera.clearFlags == CameraClearFlags::Skybox || camera.clearFlags == CameraClearFlags::SolidColor)) {
-        glClearColor(sky.r, sky.g, sky.b, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else if (camera.clearFlags != CameraClearFlags::Nothing) {
-        glClear(GL_DEPTH_BUFFER_BIT);
-    }
-    glDisable(GL_SCISSOR_TEST);
-    if (camera.cullingMask == 0) return;
-
-    const Matrix4x4 view = camera.worldToCameraMatrix();
-    const Matrix4x4 projection = camera.projectionMatrix();
-    const Matrix4x4 viewProjection = projection * view;
-
+void GlRenderer::SetCameraUniforms(const Camera& camera, const Matrix4x4& viewProjection, const Color& fog) {
     glUseProgram(litProgram);
     SetMatrix(litProgram, "uViewProjection", viewProjection);
     SetMatrix(litProgram, "uLightViewProjection", lightViewProjection);
@@ -589,7 +558,6 @@ void GlRenderer::DrawCamera(Camera& camera) {
     glActiveTexture(GL_TEXTURE0);
     const Vector3 eye = EyeOf(camera);
     glUniform3f(glGetUniformLocation(litProgram, "uCameraPosition"), eye.x, eye.y, eye.z);
-    const Color fog = sky;
     glUniform3f(glGetUniformLocation(litProgram, "uFogColor"), fog.r, fog.g, fog.b);
     if (RenderSettings::fog)
         glUniform2f(glGetUniformLocation(litProgram, "uFog"), RenderSettings::fogStartDistance,
@@ -631,6 +599,44 @@ void GlRenderer::DrawCamera(Camera& camera) {
         glUniform4fv(glGetUniformLocation(litProgram, "uPointPosition"), points, pointPositions);
         glUniform3fv(glGetUniformLocation(litProgram, "uPointColor"), points, pointColors);
     }
+}
+
+void GlRenderer::DrawCamera(Camera& camera) {
+    if (camera.rendererIndex != 0) return;  // its renderer's features drew what it shows
+    RenderShadows(camera);
+    // A camera with a render texture (a water's mirrored view) draws into it, the others into the frame.
+    RenderTexture* texture = camera.targetTexture.get();
+    if (texture)
+        passes->BindTarget(*texture);
+    else
+        glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+    targetWidth = texture ? std::max(texture->width, 1) : target.width;
+    targetHeight = texture ? std::max(texture->height, 1) : target.height;
+    const Rect r = camera.rect;
+    const int x = static_cast<int>(std::lround(r.x * targetWidth)),
+              y = static_cast<int>(std::lround(r.y * targetHeight));
+    const int w = std::max(1, static_cast<int>(std::lround(r.width * targetWidth)));
+    const int h = std::max(1, static_cast<int>(std::lround(r.height * targetHeight)));
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    const Color sky = SkyColor(camera);
+    const bool base = camera.renderType == CameraRenderType::Base;
+    if (base && (camera.clearFlags == CameraClearFlags::Skybox || camera.clearFlags == CameraClearFlags::SolidColor)) {
+        glClearColor(sky.r, sky.g, sky.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (camera.clearFlags != CameraClearFlags::Nothing) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    if (camera.cullingMask == 0) return;
+
+    const Matrix4x4 view = camera.worldToCameraMatrix();
+    const Matrix4x4 projection = camera.projectionMatrix();
+    const Matrix4x4 viewProjection = projection * view;
+
+    SetCameraUniforms(camera, viewProjection, sky);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -643,16 +649,15 @@ void GlRenderer::DrawCamera(Camera& camera) {
     DrawParticles(camera, view, projection);
 }
 
-void GlRenderer::SetRenderTextureInputs(const Material* material, int deformLocation, int worldToTextureLocation,
-                                        int reflectLocation) {
+void GlRenderer::SetRenderTextureInputs(const Material* material, const DrawSlots& slots) {
     // Mud deforms by its height map while the quality level lets it.
     unsigned heightMap = 0;
     if (material && material->IsKeywordEnabled(kDeformOn))
         heightMap = passes->ColorOf(dynamic_cast<const RenderTexture*>(material->GetTexture(kFinalHeightTex).get()));
-    glUniform1i(deformLocation, heightMap ? 1 : 0);
+    glUniform1i(slots.deform, heightMap ? 1 : 0);
     if (heightMap) {
         const Matrix4x4 m = material->GetMatrix(kWorldToTextureMat);
-        glUniformMatrix4fv(worldToTextureLocation, 1, GL_TRUE, &m.m[0][0]);
+        glUniformMatrix4fv(slots.worldToTexture, 1, GL_TRUE, &m.m[0][0]);
         glActiveTexture(GL_TEXTURE2);
         glBindTexture(GL_TEXTURE_2D, heightMap);
     }
@@ -662,7 +667,7 @@ void GlRenderer::SetRenderTextureInputs(const Material* material, int deformLoca
         const auto* texture = dynamic_cast<const RenderTexture*>(material->GetTexture(kReflectionMap).get());
         if (texture && texture->IsCreated()) reflection = passes->ColorOf(texture);
     }
-    glUniform1i(reflectLocation, reflection ? 1 : 0);
+    glUniform1i(slots.reflect, reflection ? 1 : 0);
     if (reflection) {
         glActiveTexture(GL_TEXTURE3);
         glBindTexture(GL_TEXTURE_2D, reflection);
@@ -758,15 +763,11 @@ void GlRenderer::DrawRenderers(Camera& camera, int layerMask, const Material* ov
     const Matrix4x4 view = camera.worldToCameraMatrix();
     for (Behaviour* b : RendererRegistry::Enabled(RenderKind::Mesh)) {
         auto* renderer = static_cast<MeshRenderer*>(b);
-        GameObject* go = renderer->gameObject();
-        if (!go || !go->ActiveInHierarchy() || !renderer->Enabled() || !InMask(layerMask, go->Layer())) continue;
-        const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
-        if (!filter || !filter->sharedMesh || filter->sharedMesh->triangles.empty()) continue;
+        const std::shared_ptr<Mesh>* mesh = DrawableMesh(*renderer, camera);
+        if (!mesh || !InMask(layerMask, renderer->gameObject()->Layer())) continue;
         const Matrix4x4 m = view * LocalToWorldMatrix(*renderer->transform());
         glUniformMatrix4fv(modelView, 1, GL_TRUE, &m.m[0][0]);
-        const GpuMesh* gpu = Upload(filter->sharedMesh);
-        glBindVertexArray(gpu->vao);
-        glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+        DrawGpuMesh(*Upload(*mesh));
         ++drawCalls;
     }
     glBindVertexArray(0);
@@ -785,55 +786,36 @@ void GlRenderer::DrawMask(Camera& camera, const Transform* root) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glUseProgram(maskProgram);
     SetMatrix(maskProgram, "uViewProjection", camera.projectionMatrix() * camera.worldToCameraMatrix());
-    const GLint model = glGetUniformLocation(maskProgram, "uModel");
-    const GLint color = glGetUniformLocation(maskProgram, "uBaseColor");
     for (Behaviour* b : RendererRegistry::Enabled(RenderKind::Mesh)) {
         auto* renderer = static_cast<MeshRenderer*>(b);
-        GameObject* go = renderer->gameObject();
-        if (!go || !go->ActiveInHierarchy() || !renderer->Enabled() || !InMask(camera.cullingMask, go->Layer()))
-            continue;
-        const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
-        if (!filter || !filter->sharedMesh || filter->sharedMesh->triangles.empty()) continue;
+        const std::shared_ptr<Mesh>* mesh = DrawableMesh(*renderer, camera);
+        if (!mesh) continue;
         bool marked = false;
         for (const Transform* t = renderer->transform(); t && !marked; t = t->Parent())
             marked = t == root;
         const float v = marked ? 1.0f : 0.0f;
-        glUniform4f(color, v, v, v, 1.0f);
-        const Matrix4x4 m = LocalToWorldMatrix(*renderer->transform());
-        glUniformMatrix4fv(model, 1, GL_TRUE, &m.m[0][0]);
-        const GpuMesh* gpu = Upload(filter->sharedMesh);
-        glBindVertexArray(gpu->vao);
-        glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+        Surface surface;
+        surface.color = Color(v, v, v, 1.0f);
+        SetDrawUniforms(maskSlots, LocalToWorldMatrix(*renderer->transform()), &surface);
+        DrawGpuMesh(*Upload(*mesh));
     }
     glBindVertexArray(0);
 }
 
 void GlRenderer::DrawMeshes(Camera& camera, const Matrix4x4& viewProjection, bool shadowPass) {
-    const unsigned program = shadowPass ? shadowProgram : litProgram;
+    const DrawSlots& slots = shadowPass ? shadowSlots : litSlots;
     const Frustum frustum(viewProjection);
     const Vector3 eye = EyeOf(camera);
     const float fogCull = !shadowPass && RenderSettings::fog ? RenderSettings::fogEndDistance : 0.0f;
-    const GLint modelLocation = glGetUniformLocation(program, "uModel");
-    if (shadowPass) SetMatrix(program, "uViewProjection", viewProjection);
-    const GLint normalLocation = glGetUniformLocation(program, "uNormalMatrix");
-    const GLint colorLocation = glGetUniformLocation(program, "uBaseColor");
-    const GLint stLocation = glGetUniformLocation(program, "uTextureST");
-    const GLint worldUvLocation = glGetUniformLocation(program, "uWorldUv");
-    const GLint emissionLocation = glGetUniformLocation(program, "uEmission");
-    const GLint deformLocation = glGetUniformLocation(program, "uDeform");
-    const GLint worldToTextureLocation = glGetUniformLocation(program, "uWorldToTexture");
-    const GLint reflectLocation = glGetUniformLocation(program, "uReflect");
+    if (shadowPass) SetMatrix(shadowProgram, "uViewProjection", viewProjection);
     for (Behaviour* b : RendererRegistry::Enabled(RenderKind::Mesh)) {
         auto* renderer = static_cast<MeshRenderer*>(b);
-        GameObject* go = renderer->gameObject();
-        if (!go || !go->ActiveInHierarchy() || !renderer->Enabled()) continue;
-        if (!InMask(camera.cullingMask, go->Layer())) continue;
         if (shadowPass && renderer->shadowCastingMode == ShadowCastingMode::Off) continue;
-        const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
-        if (!filter || !filter->sharedMesh || filter->sharedMesh->triangles.empty()) continue;
+        const std::shared_ptr<Mesh>* mesh = DrawableMesh(*renderer, camera);
+        if (!mesh) continue;
         const Matrix4x4 model = LocalToWorldMatrix(*renderer->transform());
         // The mesh's box in the world: its centre moved, its extents through the absolute rotation-scale.
-        const Bounds& local = filter->sharedMesh->bounds;
+        const Bounds& local = (*mesh)->bounds;
         const Vector3 c = model.MultiplyPoint3x4(local.center), e = local.extents;
         const Vector3 extents(
             std::fabs(model.m[0][0]) * e.x + std::fabs(model.m[0][1]) * e.y + std::fabs(model.m[0][2]) * e.z,
@@ -842,41 +824,78 @@ void GlRenderer::DrawMeshes(Camera& camera, const Matrix4x4& viewProjection, boo
         if (!frustum.Sees(c, extents)) continue;
         // Past the end of the fog everything is the sky's colour already.
         if (fogCull > 0.0f && (c - eye).Magnitude() - extents.Magnitude() > fogCull) continue;
-        const GpuMesh* gpu = Upload(filter->sharedMesh);
-        glUniformMatrix4fv(modelLocation, 1, GL_TRUE, &model.m[0][0]);
-        if (!shadowPass) {
-            float normal[9];
-            NormalMatrix(model, normal);
-            glUniformMatrix3fv(normalLocation, 1, GL_TRUE, normal);
-            const std::shared_ptr<Material>& material = renderer->sharedMaterials.empty()
-                                                            ? RenderSettings::skybox  // never drawn: see below
-                                                            : renderer->sharedMaterials[0];
-            Color color = Color::white();
-            unsigned texture = whiteTexture;
-            Vector4 st(1, 1, 0, 0);
-            float worldUv = 0.0f;
-            Color emission(0, 0, 0, 1);
-            if (material && !renderer->sharedMaterials.empty()) {
-                color = MaterialColor(*material);
-                texture = TextureOf(MaterialTexture(*material));
-                if (material->HasProperty(kWorldUv)) worldUv = material->GetFloat(kWorldUv);
-                if (material->HasProperty(kEmission)) emission = material->GetColor(kEmission);
-                const Vector2 offset = material->GetTextureOffset(kBaseMap);
-                st = Vector4(1, 1, offset.x, offset.y);
-            }
-            glUniform4f(colorLocation, color.r, color.g, color.b, color.a);
-            glUniform4f(stLocation, st.x, st.y, st.z, st.w);
-            glUniform1f(worldUvLocation, worldUv);
-            glUniform3f(emissionLocation, emission.r, emission.g, emission.b);
-            SetRenderTextureInputs(renderer->sharedMaterials.empty() ? nullptr : material.get(), deformLocation,
-                                   worldToTextureLocation, reflectLocation);
-            glBindTexture(GL_TEXTURE_2D, texture);
+        const GpuMesh* gpu = Upload(*mesh);
+        if (shadowPass) {
+            SetDrawUniforms(slots, model, nullptr);
+        } else {
+            const Surface surface = SurfaceOf(*renderer);
+            SetDrawUniforms(slots, model, &surface);
+            SetRenderTextureInputs(renderer->sharedMaterials.empty() ? nullptr : renderer->sharedMaterials[0].get(),
+                                   slots);
         }
-        glBindVertexArray(gpu->vao);
-        glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+        DrawGpuMesh(*gpu);
         ++drawCalls;
     }
     glBindVertexArray(0);
+}
+
+const std::shared_ptr<Mesh>* GlRenderer::DrawableMesh(const MeshRenderer& renderer, const Camera& camera) {
+    const GameObject* go = renderer.gameObject();
+    if (!go || !go->ActiveInHierarchy() || !renderer.Enabled() || !InMask(camera.cullingMask, go->Layer()))
+        return nullptr;
+    const MeshFilter* filter = renderer.GetComponent<MeshFilter>();
+    if (!filter || !filter->sharedMesh || filter->sharedMesh->triangles.empty()) return nullptr;
+    return &filter->sharedMesh;
+}
+
+GlRenderer::Surface GlRenderer::SurfaceOf(const MeshRenderer& renderer) {
+    Surface surface;
+    surface.texture = whiteTexture;
+    if (renderer.sharedMaterials.empty() || !renderer.sharedMaterials[0]) return surface;
+    const Material& material = *renderer.sharedMaterials[0];
+    surface.color = MaterialColor(material);
+    surface.texture = TextureOf(MaterialTexture(material));
+    if (material.HasProperty(kWorldUv)) surface.worldUv = material.GetFloat(kWorldUv);
+    if (material.HasProperty(kEmission)) surface.emission = material.GetColor(kEmission);
+    const Vector2 offset = material.GetTextureOffset(kBaseMap);
+    surface.st = Vector4(1, 1, offset.x, offset.y);
+    return surface;
+}
+
+GlRenderer::DrawSlots GlRenderer::SlotsOf(unsigned program) {
+    DrawSlots slots;
+    slots.model = glGetUniformLocation(program, "uModel");
+    slots.normal = glGetUniformLocation(program, "uNormalMatrix");
+    slots.color = glGetUniformLocation(program, "uBaseColor");
+    slots.st = glGetUniformLocation(program, "uTextureST");
+    slots.worldUv = glGetUniformLocation(program, "uWorldUv");
+    slots.emission = glGetUniformLocation(program, "uEmission");
+    slots.textured = glGetUniformLocation(program, "uTexture") >= 0;
+    slots.deform = glGetUniformLocation(program, "uDeform");
+    slots.worldToTexture = glGetUniformLocation(program, "uWorldToTexture");
+    slots.reflect = glGetUniformLocation(program, "uReflect");
+    return slots;
+}
+
+void GlRenderer::SetDrawUniforms(const DrawSlots& slots, const Matrix4x4& model, const Surface* surface) {
+    glUniformMatrix4fv(slots.model, 1, GL_TRUE, &model.m[0][0]);
+    if (slots.normal >= 0) {
+        float normal[9];
+        NormalMatrix(model, normal);
+        glUniformMatrix3fv(slots.normal, 1, GL_TRUE, normal);
+    }
+    if (!surface) return;
+    const Color& c = surface->color;
+    glUniform4f(slots.color, c.r, c.g, c.b, c.a);
+    glUniform4f(slots.st, surface->st.x, surface->st.y, surface->st.z, surface->st.w);
+    glUniform1f(slots.worldUv, surface->worldUv);
+    glUniform3f(slots.emission, surface->emission.r, surface->emission.g, surface->emission.b);
+    if (slots.textured) glBindTexture(GL_TEXTURE_2D, surface->texture);
+}
+
+void GlRenderer::DrawGpuMesh(const GpuMesh& gpu) {
+    glBindVertexArray(gpu.vao);
+    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
 void GlRenderer::DrawParticles(Camera& camera, const Matrix4x4& view, const Matrix4x4& projection) {

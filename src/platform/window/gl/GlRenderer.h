@@ -17,6 +17,7 @@ class Camera;
 class GlTexturePasses;
 class Mesh;
 class Material;
+class MeshRenderer;
 class RenderTexture;
 class Texture;
 class Texture2D;
@@ -65,6 +66,20 @@ private:
         std::weak_ptr<Texture2D> owner;
         unsigned id = 0;
     };
+    // Where a program takes what every draw sets; -1 where it has no such uniform (GL ignores those).
+    struct DrawSlots {
+        int model = -1, normal = -1, color = -1, st = -1, worldUv = -1, emission = -1;
+        int deform = -1, worldToTexture = -1, reflect = -1;  // the render textures a lit draw reads
+        bool textured = false;
+    };
+    // What one draw shows of its material.
+    struct Surface {
+        Color color = Color::white();
+        unsigned texture = 0;
+        Vector4 st = Vector4(1, 1, 0, 0);
+        float worldUv = 0.0f;
+        Color emission = Color(0, 0, 0, 1);
+    };
     struct Target {
         unsigned fbo = 0, color = 0, depth = 0;
         int width = 0, height = 0;
@@ -72,6 +87,15 @@ private:
     };
 
     const GpuMesh* Upload(const std::shared_ptr<Mesh>& mesh);
+    // The mesh a renderer draws for `camera` (active, enabled, in its culling mask, with triangles), or null.
+    static const std::shared_ptr<Mesh>* DrawableMesh(const MeshRenderer& renderer, const Camera& camera);
+    Surface SurfaceOf(const MeshRenderer& renderer);
+    static DrawSlots SlotsOf(unsigned program);
+    // The per-draw uniforms of the program in use: model and normal matrices, and the surface when given.
+    static void SetDrawUniforms(const DrawSlots& slots, const Matrix4x4& model, const Surface* surface);
+    static void DrawGpuMesh(const GpuMesh& gpu);
+    // Selects the lit program and sets what stays the same for every draw of a camera: view, lights, fog, shadows.
+    void SetCameraUniforms(const Camera& camera, const Matrix4x4& viewProjection, const Color& fog);
     unsigned TextureOf(const std::shared_ptr<Texture2D>& texture);
     void EnsureTarget(int width, int height, bool hdr);
     void EnsureShadowMap(int size);
@@ -83,14 +107,14 @@ private:
     // Binds `destination`, else the active render texture; null when both are the screen.
     RenderTexture* BindActiveTarget(RenderTexture* destination);
     // The render textures a lit draw reads: the mud's height map, the water's reflection.
-    void SetRenderTextureInputs(const Material* material, int deformLocation, int worldToTextureLocation,
-                                int reflectLocation);
+    void SetRenderTextureInputs(const Material* material, const DrawSlots& slots);
     // Heights for depth cameras: the depth program with `material`'s depth scale.
     void BeginDepthDrawing(const Matrix4x4& projection, const Material* material);
     void DrawImmediate(const Mesh& mesh);
     Color SkyColor(const Camera& camera) const;
 
     unsigned litProgram = 0, shadowProgram = 0, particleProgram = 0, maskProgram = 0;
+    DrawSlots litSlots, shadowSlots, maskSlots;
     unsigned whiteTexture = 0;
     std::unique_ptr<GlTexturePasses> passes;
     unsigned immediateVao = 0, immediateVbo = 0, immediateEbo = 0;
@@ -101,6 +125,7 @@ private:
     bool shadowsThisCamera = false;
     Matrix4x4 lightViewProjection = Matrix4x4::identity();
     int windowWidth = 0, windowHeight = 0;
+    int targetWidth = 0, targetHeight = 0;  // of the camera being drawn
     int drawCalls = 0;
     std::unordered_map<const Mesh*, GpuMesh> meshes;
     std::unordered_map<const Texture2D*, GpuTexture> textures;
