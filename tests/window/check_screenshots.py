@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Checks the windowed run's screenshots: none is blank, the player's car covers 2-25 % of each race frame with
 its middle in the lower middle of the picture, two map sets give two different skies, and the water the car drives
-through on level 6 mirrors it at the highest quality level and not at the lowest.
+through on level 6 mirrors it at the highest quality level and not at the lowest, and the mud of level 16 keeps
+the tracks of its wheels.
 
     check_screenshots.py DIR
 
-DIR holds start.png, level1-mid.png, level1-result.png, level6-mid.png and level6-mid-low.png (the same frame at
-the lowest quality level), and for the race frames the masks of the player's car (start-car.png, ...) that
+DIR holds start.png, level1-mid.png, level1-result.png, level6-mid.png, level6-mid-low.png (the same frame at
+the lowest quality level) and level16-mid.png, and for the race frames the masks of the player's car (start-car.png, ...) that
 --screenshot-mask writes (tests/window/run writes them all)."""
 import pathlib
 import struct
@@ -105,16 +106,49 @@ def luminance_spread(values):
     return (sum((v - mean) ** 2 for v in lum) / len(lum)) ** 0.5
 
 
+def car_box(car):
+    hits = [(x, y) for x, y, r, g, b in pixels(car) if r > 128]
+    if not hits:
+        return None
+    return min(x for x, _ in hits), max(x for x, _ in hits), min(y for _, y in hits), max(y for _, y in hits)
+
+
+def tracks(image, car):
+    """Behind the car (below it in the picture, past its shadow) the mud holds a dark track on each side of the
+    car's middle: in most rows the darkest pixel of each side is well below the row's median."""
+    box = car_box(car)
+    if not box:
+        print("tracks: no car pixels")
+        return False
+    width, height, channels, rows = image
+    x0, x1, y0, y1 = box
+    middle, tall = (x0 + x1) // 2, y1 - y0
+    band = range(y1 + tall // 3, min(height, y1 + tall + tall // 3))
+    reach = x1 - x0
+    tracked = 0
+    for y in band:
+        row = rows[y]
+        lum = [0.3 * row[x * channels] + 0.59 * row[x * channels + 1] + 0.11 * row[x * channels + 2]
+               for x in range(max(0, x0 - reach), min(width, x1 + reach))]
+        median = sorted(lum)[len(lum) // 2]
+        half = middle - max(0, x0 - reach)
+        if min(lum[:half]) < 0.7 * median and min(lum[half:]) < 0.7 * median:
+            tracked += 1
+    ok = len(band) > 0 and tracked >= len(band) // 2
+    print(f"mud behind the car: a dark track on both sides in {tracked} of {len(band)} rows: "
+          f"{'tracks' if ok else 'NO TRACKS'}")
+    return ok
+
+
 def reflection(high, low, car):
     """The water just below the car (as tall as the car) holds its mirror image at the highest quality level: a
     picture with structure, unlike the plain water of the lowest level at the same moment."""
-    width, height = car[0], car[1]
-    hits = [(x, y) for x, y, r, g, b in pixels(car) if r > 128]
-    if not hits:
+    height = car[1]
+    box = car_box(car)
+    if not box:
         print("reflection: no car pixels")
         return False
-    x0, x1 = min(x for x, _ in hits), max(x for x, _ in hits)
-    y0, y1 = min(y for _, y in hits), max(y for _, y in hits)
+    x0, x1, y0, y1 = box
     bottom = min(height, y1 + 1 + (y1 - y0))
 
     def region(image):
@@ -136,16 +170,17 @@ def reflection(high, low, car):
 def main(folder):
     folder = pathlib.Path(folder)
     shots = {n: read_png(folder / (n + ".png"))
-             for n in ("start", "level1-mid", "level1-result", "level6-mid", "level6-mid-low")}
+             for n in ("start", "level1-mid", "level1-result", "level6-mid", "level6-mid-low", "level16-mid")}
     ok = all([not_blank(n, img) for n, img in shots.items()])
-    masks = {n: read_png(folder / (n + "-car.png")) for n in ("start", "level1-mid", "level6-mid")}
+    masks = {n: read_png(folder / (n + "-car.png")) for n in ("start", "level1-mid", "level6-mid", "level16-mid")}
     ok = all([player_car(n, masks[n]) for n in masks]) and ok
     sky1, sky6 = sky(shots["level1-mid"]), sky(shots["level6-mid"])
     distance = sum((a - b) ** 2 for a, b in zip(sky1, sky6)) ** 0.5
     different = distance > 30
     print(f"sky level 1 {sky1}, level 6 {sky6}: {'different' if different else 'THE SAME'}")
     mirrored = reflection(shots["level6-mid"], shots["level6-mid-low"], masks["level6-mid"])
-    return 0 if ok and different and mirrored else 1
+    muddy = tracks(shots["level16-mid"], masks["level16-mid"])
+    return 0 if ok and different and mirrored and muddy else 1
 
 
 if __name__ == "__main__":
