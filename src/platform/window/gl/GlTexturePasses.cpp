@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/render/Material.h"
+#include "platform/render/Shader.h"
 #include "platform/window/gl/GlProgram.h"
 
 namespace platform {
@@ -167,8 +168,8 @@ GlTexturePasses::GlTexturePasses(std::function<unsigned(const Texture*)> id) : t
     copy = locate(Link(kFullScreenVertex, kCopy));
     for (const PassSource& source : kPasses) {
         Pass p = locate(Link(kFullScreenVertex, source.fragment));
-        p.textures[0] = source.textures[0];
-        p.textures[1] = source.textures[1];
+        for (int i = 0; i < 2; ++i)
+            if (source.textures[i]) p.textures[i] = Shader::PropertyToID(source.textures[i]);
         p.shader = source.shader;
         p.index = source.index;
         passes.push_back(p);
@@ -284,7 +285,7 @@ void GlTexturePasses::Blit(unsigned source, const Material* material, int pass) 
     glUniform2f(p.texel, 1.0f / static_cast<float>(std::max(w, 1)), 1.0f / static_cast<float>(std::max(h, 1)));
     if (material) {
         glUniform1f(p.maxHeight, material->HasProperty("_MaxHeight") ? material->GetFloat("_MaxHeight") : 1.0f);
-        for (int i = 0; i < 2 && p.textures[i]; ++i) {
+        for (int i = 0; i < 2 && p.textures[i] >= 0; ++i) {
             glActiveTexture(GL_TEXTURE1 + i);
             glBindTexture(GL_TEXTURE_2D, textureId(material->GetTexture(p.textures[i]).get()));
             glUniform1i(p.extra[i], 1 + i);

@@ -49,8 +49,8 @@ private:
     struct Pass {
         unsigned program = 0;
         int source = -1, texel = -1;
-        int extra[2] = {-1, -1};                       // uTex0 and uTex1, on units 1 and 2
-        const char* textures[2] = {nullptr, nullptr};  // the material's texture properties they take
+        int extra[2] = {-1, -1};     // uTex0 and uTex1, on units 1 and 2
+        int textures[2] = {-1, -1};  // the ids of the material's texture properties they take
         int maxHeight = -1;
         const char* shader = nullptr;
         int index = 0;
