@@ -353,6 +353,68 @@ def dress_scene(path, night):
     write_json(path, doc)
 
 
+GARAGE_BACKDROP = (0.16, 0.17, 0.21)
+
+
+def garage_light(name, position, rotation, fields):
+    return {"name": name, "transform": {"position": position, "rotation": rotation},
+            "components": [{"type": "Light", "fields": fields}]}
+
+
+def dress_garage(path):
+    """The garage: a striped turntable on a floor, walls behind, a camera on the car's front quarter and spot
+    lights from the ceiling. Objects the game finds by name keep their names; new ones go after them."""
+    doc = load(path)
+    garage = doc["objects"][0]
+    turntable = mesh("Garage/Turntable", _turntable_builder())
+    cube = ASSET + "Mesh/Cube.gltf"
+    for node in garage["children"]:
+        name = node.get("name")
+        if name == "Turntable":
+            set_drawing(node, turntable, material("Garage/Turntable", (1, 1, 1)))
+        elif name == "Floor":
+            set_drawing(node, cube, material("Garage/Floor", (0.34, 0.35, 0.38)), cast_shadows=False)
+        elif name == "GarageCamera":
+            # From the front left, a little above: the car's face and flank, in the upper half of the portrait
+            # screen (the garage lists cover the lower half).
+            node["transform"] = {"position": [-6.8, 4.2, 8.0], "rotation": [21, 139, 0]}
+            for c in node["components"]:
+                if c["type"] == "Camera":
+                    c["fields"]["clearFlags"] = 2
+                    c["fields"]["backgroundColor"] = rgba(GARAGE_BACKDROP)
+        elif name == "KeyLight":
+            for c in node["components"]:
+                if c["type"] == "Light":
+                    c["fields"]["intensity"] = 0.7
+    ours = {"Walls", "SpotLights"}
+    garage["children"] = [c for c in garage["children"] if c.get("name") not in ours]
+    wall = material("Garage/Wall", (0.42, 0.44, 0.52))
+    walls = {"name": "Walls", "children": []}
+    for name, position, scale, mat in (
+            ("Back", [0, 3, -6], [16, 6, 0.4], wall), ("Right", [6, 3, 0], [0.4, 6, 12], wall),
+            ("Left", [-7, 3, -2], [0.4, 6, 8], wall),
+            ("Ground", [0, -0.55, 4], [14, 1, 22], material("Garage/Ground", (0.27, 0.28, 0.31)))):
+        node = {"name": name, "transform": {"position": position, "scale": scale}}
+        set_drawing(node, cube, mat, cast_shadows=False)
+        walls["children"].append(node)
+    spot = {"type": 0, "color": [1.0, 0.93, 0.8], "intensity": 2.2, "range": 14, "spotAngle": 38}
+    spots = {"name": "SpotLights", "children": [
+        garage_light("Spot_Front", [-1.5, 6, 2.5], [60, 150, 0], spot),
+        garage_light("Spot_Back", [1.5, 6, -2.5], [60, -30, 0], spot),
+        garage_light("Spot_Wall", [0, 5.5, -3], [75, 180, 0], dict(spot, color=[0.55, 0.7, 1.0], spotAngle=50)),
+    ]}
+    garage["children"] += [walls, spots]
+    write_json(path, doc)
+
+
+def _turntable_builder():
+    from gltf import MeshBuilder as Builder
+    b = Builder()
+    b.disc((0, -0.04, 0), 2.8, 0.14, 24, ((0.72, 0.74, 0.78, 1), (0.55, 0.57, 0.62, 1)))
+    b.disc((0, 0.035, 0), 0.6, 0.01, 12, ((0.9, 0.55, 0.12, 1),))
+    return b
+
+
 def dress_map_sets():
     for name, (day, night) in SKIES.items():
         path = GAME / "Setting" / "MapResourceSets" / (name + ".asset")
@@ -402,6 +464,7 @@ def main():
         write_json(path, doc)
     dress_scene(GAME / "Scene" / "Game_Day.scene", night=False)
     dress_scene(GAME / "Scene" / "Game_Night.scene", night=True)
+    dress_garage(GAME / "Scene" / "Garage_01.scene")
     dress_map_sets()
 
 

@@ -77,6 +77,19 @@ class MeshBuilder:
                     else:
                         self.triangle(o, p0, p1, cap)
 
+    def disc(self, centre, radius, height, sides=24, colors=((1, 1, 1, 1),)):
+        """A flat cylinder standing on Y (turntables); its top's wedges take `colors` in turn, so a turn shows."""
+        cx, cy, cz = centre
+        top, bottom = cy + height / 2, cy - height / 2
+        ring = [(math.cos(2 * math.pi * i / sides), math.sin(2 * math.pi * i / sides)) for i in range(sides)]
+        for i in range(sides):
+            (c0, s0), (c1, s1) = ring[i], ring[(i + 1) % sides]
+            color = colors[i % len(colors)]
+            p0, p1 = (cx + radius * c0, top, cz + radius * s0), (cx + radius * c1, top, cz + radius * s1)
+            q0, q1 = (cx + radius * c0, bottom, cz + radius * s0), (cx + radius * c1, bottom, cz + radius * s1)
+            self.triangle((cx, top, cz), p1, p0, color)
+            self.quad(q0, q1, p1, p0, colors[0])
+
     def cone(self, base_centre, radius, height, sides=8, color=(1, 1, 1, 1)):
         bx, by, bz = base_centre
         apex = (bx, by + height, bz)

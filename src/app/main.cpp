@@ -20,6 +20,8 @@
 #include "game/course/cameras/CameraManager.h"
 #include "game/data/GameDataSystem.h"
 #include "game/race/RaceCarSystem.h"
+#include "game/race/garage/GarageMainSystem.h"
+#include "game/race/garage/GarageSceneManager.h"
 #include "game/race/inrace/InRaceBaseSystem.h"
 #include "game/race/start/RaceStartHandleSystem.h"
 #include "game/services/quality/QualitySystem.h"
@@ -281,6 +283,13 @@ int main(int argc, char** argv) {
                     if (game::CameraManager* cameras = game::CameraManager::Current()) mask.camera = cameras->Camera();
                     if (game::RaceCarSystem* cars = game::RaceCarSystem::Get(); cars && cars->PlayerCarEntity())
                         mask.root = cars->PlayerCarEntity()->transform();
+                    // In the garage: the car on the turntable, as the garage camera sees it.
+                    game::GarageMainSystem* garage = game::GarageMainSystem::Get();
+                    game::GarageSceneManager* garageScene = game::GarageSceneManager::Current();
+                    if (garage && garage->CurrentCar() && garageScene && garageScene->Camera()) {
+                        mask.camera = garageScene->Camera();
+                        mask.root = garage->CurrentCar()->transform();
+                    }
                     if (!mask.camera || !mask.root) std::cerr << "rollout: no race camera or player's car to mask\n";
                 }
                 if (!window->EndFrame(last ? screenshot : std::string(), mask.root ? &mask : nullptr)) {

@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Checks the windowed run's screenshots: none is blank, the player's car covers 2-25 % of each race frame with
-its middle in the lower middle of the picture, two map sets give two different skies, and the water the car drives
-through on level 6 mirrors it at the highest quality level and not at the lowest, and the mud of level 16 keeps
-the tracks of its wheels.
+its middle in the lower middle of the picture, the garage car a larger share in the upper part, two map sets
+give two different skies, the water the car drives through on level 6 mirrors it at the highest quality level and
+not at the lowest, and the mud of level 16 keeps the tracks of its wheels.
 
     check_screenshots.py DIR
 
-DIR holds start.png, level1-mid.png, level1-result.png, level6-mid.png, level6-mid-low.png (the same frame at
-the lowest quality level) and level16-mid.png, and for the race frames the masks of the player's car (start-car.png, ...) that
---screenshot-mask writes (tests/window/run writes them all)."""
+DIR holds start.png, level1-mid.png, level1-result.png, garage.png, level6-mid.png, level6-mid-low.png (the same
+frame at the lowest quality level) and level16-mid.png, and for the race and garage frames the masks of the
+player's car (start-car.png, ..., garage-car.png) that --screenshot-mask writes (tests/window/run writes them
+all)."""
 import pathlib
 import struct
 import sys
@@ -76,9 +77,9 @@ def not_blank(name, image):
     return ok
 
 
-def player_car(name, mask):
+def player_car(name, mask, share_range=(0.02, 0.25), rows=(0.45, 1.0)):
     """The player's car from the run's mask (white where the car is the nearest surface): its share of the frame
-    and its middle."""
+    and its middle (within `rows`, as fractions of the height from the top)."""
     width, height = mask[0], mask[1]
     hits = [(x, y) for x, y, r, g, b in pixels(mask) if r > 128]
     share = len(hits) / (width * height)
@@ -87,7 +88,7 @@ def player_car(name, mask):
         return False
     cx = sum(x for x, _ in hits) / len(hits) / width
     cy = sum(y for _, y in hits) / len(hits) / height
-    ok = 0.02 <= share <= 0.25 and 0.25 <= cx <= 0.75 and 0.45 <= cy <= 1.0
+    ok = share_range[0] <= share <= share_range[1] and 0.25 <= cx <= 0.75 and rows[0] <= cy <= rows[1]
     print(f"{name}: player's car covers {share * 100:.1f} %, middle at x {cx:.2f}, y {cy:.2f} from the top: "
           f"{'ok' if ok else 'WRONG'}")
     return ok
@@ -170,10 +171,13 @@ def reflection(high, low, car):
 def main(folder):
     folder = pathlib.Path(folder)
     shots = {n: read_png(folder / (n + ".png"))
-             for n in ("start", "level1-mid", "level1-result", "level6-mid", "level6-mid-low", "level16-mid")}
+             for n in ("start", "level1-mid", "level1-result", "garage", "level6-mid", "level6-mid-low",
+                       "level16-mid")}
     ok = all([not_blank(n, img) for n, img in shots.items()])
     masks = {n: read_png(folder / (n + "-car.png")) for n in ("start", "level1-mid", "level6-mid", "level16-mid")}
     ok = all([player_car(n, masks[n]) for n in masks]) and ok
+    # The garage shows its car large, in the upper part of the screen that the garage lists leave free.
+    ok = player_car("garage", read_png(folder / "garage-car.png"), (0.08, 0.5), (0.2, 0.6)) and ok
     sky1, sky6 = sky(shots["level1-mid"]), sky(shots["level6-mid"])
     distance = sum((a - b) ** 2 for a, b in zip(sky1, sky6)) ** 0.5
     different = distance > 30

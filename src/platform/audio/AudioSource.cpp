@@ -12,6 +12,7 @@ void AudioSource::Play() {
     paused = false;
     playTime = 0.0f;
     playing = clip != nullptr;
+    ++playCount;
 }
 
 void AudioSource::Stop() {

@@ -34,6 +34,8 @@ public:
 
     // False while paused.
     bool isPlaying() const { return !paused && (playing || !oneShots.empty()); }
+    // How many times Play() was called: a mixer tells a restart from a sound that goes on.
+    unsigned PlayCount() const { return playCount; }
     // Seconds into the clip.
     float time() const { return playTime; }
     void SetTime(float seconds);
@@ -62,6 +64,7 @@ private:
     bool playing = false;
     bool paused = false;
     float playTime = 0.0f;
+    unsigned playCount = 0;
     std::vector<OneShot> oneShots;
 };
 

@@ -3,11 +3,12 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Debug.h"
+#include "platform/window/ClipDecoder.h"
 
 namespace platform {
 
@@ -47,26 +48,8 @@ const WindowAudio::Samples* WindowAudio::SamplesOf(const std::shared_ptr<AudioCl
     auto owner = decodedOwners.find(clip.get());
     if (owner != decodedOwners.end() && owner->second.lock() == clip) return decoded[clip.get()].get();
     auto samples = std::make_unique<Samples>();
-    SDL_AudioSpec wavFormat{};
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    if (SDL_LoadWAV(clip->SourceFile().string().c_str(), &wavFormat, &buffer, &length)) {
-        SDL_AudioCVT cvt;
-        if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, 1, rate) >= 0) {
-            std::vector<Uint8> work(static_cast<std::size_t>(length) *
-                                    static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
-            std::memcpy(work.data(), buffer, length);
-            cvt.buf = work.data();
-            cvt.len = static_cast<int>(length);
-            if (SDL_ConvertAudio(&cvt) == 0) {
-                samples->mono.resize(static_cast<std::size_t>(cvt.len_cvt) / sizeof(float));
-                std::memcpy(samples->mono.data(), work.data(), samples->mono.size() * sizeof(float));
-            }
-        }
-        SDL_FreeWAV(buffer);
-    } else {
-        Debug::LogWarning(clip->SourceFile().string() + ": not played (" + SDL_GetError() + ")");
-    }
+    std::string error;
+    if (!ClipDecoder::Decode(clip->SourceFile(), rate, samples->mono, error)) Debug::LogWarning(error);
     const Samples* result = samples.get();
     SDL_LockAudioDevice(device);  // a voice may still read the samples of a clip that had this address before
     std::unique_ptr<Samples>& slot = decoded[clip.get()];
@@ -90,10 +73,13 @@ void WindowAudio::Update() {
         auto it = decoded.find(s->clip.get());
         if (it == decoded.end() || it->second->mono.empty()) continue;
         const Samples* samples = it->second.get();
-        auto voice = std::find_if(voices.begin(), voices.end(),
-                                  [&](const Voice& v) { return v.source == s && v.samples == samples; });
+        // A source played again (even within one frame) starts a new voice from its clip's start.
+        auto voice = std::find_if(voices.begin(), voices.end(), [&](const Voice& v) {
+            return v.source == s && v.play == s->PlayCount() && v.samples == samples;
+        });
         if (voice == voices.end()) {
-            voices.push_back({s, samples, static_cast<double>(s->time()) * rate, 1.0f, 1.0f, false, false});
+            voices.push_back(
+                {s, s->PlayCount(), samples, static_cast<double>(s->time()) * rate, 1.0f, 1.0f, false, false});
             voice = voices.end() - 1;
         }
         voice->volume = s->EffectiveVolume();
@@ -102,6 +88,7 @@ void WindowAudio::Update() {
         voice->seen = true;
     }
     voices.erase(std::remove_if(voices.begin(), voices.end(), [](const Voice& v) { return !v.seen; }), voices.end());
+    paused = AudioListener::Paused();
     SDL_UnlockAudioDevice(device);
 }
 
@@ -110,16 +97,22 @@ void WindowAudio::Mix(void* self, std::uint8_t* stream, int bytes) {
     auto* out = reinterpret_cast<float*>(stream);
     const int n = bytes / static_cast<int>(sizeof(float));
     std::fill(out, out + n, 0.0f);
+    if (audio->paused) return;  // sources hold their place while the listener is paused
     for (Voice& v : audio->voices) {
         if (!v.samples) continue;
         const std::vector<float>& s = v.samples->mono;
-        const double size = static_cast<double>(s.size());
+        const std::size_t count = s.size();
+        const double size = static_cast<double>(count);
         for (int i = 0; i < n; ++i) {
             if (v.position >= size) {
                 if (!v.loop) break;
                 v.position -= size;
             }
-            out[i] += s[static_cast<std::size_t>(v.position)] * v.volume;
+            // Linear between neighbours: pitch moves the read point off whole samples.
+            const auto at = static_cast<std::size_t>(v.position);
+            const float f = static_cast<float>(v.position - static_cast<double>(at));
+            const float next = at + 1 < count ? s[at + 1] : (v.loop ? s[0] : 0.0f);
+            out[i] += (s[at] + (next - s[at]) * f) * v.volume;
             v.position += v.pitch;
         }
     }

@@ -12,7 +12,8 @@ class AudioClip;
 class AudioSource;
 
 // The speakers: an SDL2 audio device that mixes what the game's audio sources play (clip, volume with the
-// listener's, pitch, loop), WAV clips decoded once to the device's rate. The game's sources stay the truth: each
+// listener's, pitch, loop, the listener's pause), clips (WAV, MP3) decoded once to the device's rate. The game's
+// sounds are all two-dimensional, so there is no distance attenuation. The game's sources stay the truth: each
 // frame the main thread hands the device the list of playing sources; the device thread only reads samples.
 class WindowAudio {
 public:
@@ -31,6 +32,7 @@ private:
     };
     struct Voice {
         const AudioSource* source = nullptr;
+        unsigned play = 0;  // the source's PlayCount when this voice started
         const Samples* samples = nullptr;
         double position = 0.0;  // in samples
         float volume = 1.0f;
@@ -47,6 +49,7 @@ private:
     std::unordered_map<const AudioClip*, std::unique_ptr<Samples>> decoded;
     std::unordered_map<const AudioClip*, std::weak_ptr<AudioClip>> decodedOwners;
     std::vector<Voice> voices;  // touched under the device lock
+    bool paused = false;        // the listener's pause, under the device lock
 };
 
 }  // namespace platform

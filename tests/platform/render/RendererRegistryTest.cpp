@@ -138,12 +138,13 @@ TEST_F(WindowAssetsTest, ADamagedMeshNamesItsPath) {
     std::filesystem::remove_all(dir);
 }
 
-// Pixels come from the file only when a backend asks; what the header said stays the size.
+// Pixels come from the file only when a backend asks; what the header said stays the size. (The first pixel of
+// the generated Canyon road tile: assets-src/textures.)
 TEST_F(WindowAssetsTest, TexturesDecodeTheirPixelsOnDemand) {
     auto road = Texture2D::Get("Assets/Game/Texture/Map/Canyon/Road.png");
     EXPECT_EQ(road->StorePath(), "Assets/Game/Texture/Map/Canyon/Road.png");
     const std::vector<std::uint8_t>& pixels = road->Pixels();
     ASSERT_EQ(pixels.size(), static_cast<std::size_t>(road->width * road->height * 4));
-    EXPECT_EQ((std::vector<int>{pixels[0], pixels[1], pixels[2], pixels[3]}), (std::vector<int>{92, 84, 78, 255}));
+    EXPECT_EQ((std::vector<int>{pixels[0], pixels[1], pixels[2], pixels[3]}), (std::vector<int>{87, 79, 73, 255}));
     EXPECT_TRUE(Texture2D(4, 4).Pixels().empty()) << "a texture made in code has no file to read";
 }

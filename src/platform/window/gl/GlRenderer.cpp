@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
@@ -80,6 +81,7 @@ uniform vec3 uAmbient;
 uniform int uPointCount;
 uniform vec4 uPointPosition[8];
 uniform vec3 uPointColor[8];
+uniform vec4 uPointCone[8];
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec2 uFog;
@@ -111,7 +113,12 @@ void main() {
         vec3 d = uPointPosition[i].xyz - vWorld;
         float range = uPointPosition[i].w;
         float k = clamp(1.0 - length(d) / range, 0.0, 1.0);
-        light += uPointColor[i] * k * k * max(dot(n, normalize(d)), 0.0);
+        // Spot lights: full inside the inner part of the cone, fading out to its edge (w: cos of the half angle;
+        // below -1 for point lights, which shine all round).
+        vec4 cone = uPointCone[i];
+        float spot = cone.w < -1.5 ? 1.0
+                   : smoothstep(cone.w, min(1.0, cone.w + 0.05 + 0.2 * (1.0 - cone.w)), dot(-normalize(d), cone.xyz));
+        light += uPointColor[i] * k * k * spot * max(dot(n, normalize(d)), 0.0);
     }
     if (uDeform != 0) {
         // Tracks are darker and wetter, the pushed-up rim lighter.
@@ -496,6 +503,19 @@ unsigned GlRenderer::TextureOf(const std::shared_ptr<Texture2D>& texture) {
     return gpu.id;
 }
 
+const Light* GlRenderer::SunOf(const Camera& camera, bool casting) {
+    // Two scenes may be loaded at once (the garage beside the race): a scene's own sun wins over another's.
+    const Scene* scene = camera.gameObject() ? camera.gameObject()->scene() : nullptr;
+    const Light* any = nullptr;
+    for (const Light* l : Light::EnabledLights()) {
+        if (l->type != LightType::Directional || !l->IsActiveAndEnabled()) continue;
+        if (casting && l->shadows == LightShadows::None) continue;
+        if (l->gameObject() && l->gameObject()->scene() == scene) return l;
+        if (!any) any = l;
+    }
+    return any;
+}
+
 Color GlRenderer::SkyColor(const Camera& camera) const {
     if (camera.clearFlags == CameraClearFlags::Skybox && RenderSettings::skybox)
         return MaterialColor(*RenderSettings::skybox);
@@ -513,12 +533,7 @@ void GlRenderer::RenderShadows(Camera& camera) {
             break;
         }
     if (!drawsMeshes) return;
-    const Light* sun = nullptr;
-    for (const Light* l : Light::EnabledLights())
-        if (l->type == LightType::Directional && l->shadows != LightShadows::None && l->IsActiveAndEnabled()) {
-            sun = l;
-            break;
-        }
+    const Light* sun = SunOf(camera, true);
     if (!sun) return;
     // An orthographic box around the part of the view within the shadow distance, seen from the sun.
     const Transform* eye = camera.transform();
@@ -566,30 +581,35 @@ void GlRenderer::SetCameraUniforms(const Camera& camera, const Matrix4x4& viewPr
         glUniform2f(glGetUniformLocation(litProgram, "uFog"), 0.0f, 0.0f);
     const Color ambient = RenderSettings::ambientLight;
     glUniform3f(glGetUniformLocation(litProgram, "uAmbient"), ambient.r, ambient.g, ambient.b);
-    // The first directional light is the sun (or moon); point lights add up to a handful.
+    // The sun (or moon) lights the camera's scene; point and spot lights add up to a handful.
     Vector3 sunDirection(0.3f, -1.0f, 0.4f);
     Color sunColor(0, 0, 0, 1);
-    bool haveSun = false;
+    if (const Light* sun = SunOf(camera, false)) {
+        sunDirection = sun->transform()->Rotation() * Vector3(0, 0, 1);
+        sunColor = sun->color * sun->intensity;
+    }
     int points = 0;
     float pointPositions[kMaxPointLights * 4];
     float pointColors[kMaxPointLights * 3];
+    float pointCones[kMaxPointLights * 4];
     for (const Light* l : Light::EnabledLights()) {
-        if (!l->IsActiveAndEnabled()) continue;
-        if (l->type == LightType::Directional && !haveSun) {
-            haveSun = true;
-            sunDirection = l->transform()->Rotation() * Vector3(0, 0, 1);
-            sunColor = l->color * l->intensity;
-        } else if ((l->type == LightType::Point || l->type == LightType::Spot) && points < kMaxPointLights) {
-            const Vector3 p = l->transform()->Position();
-            pointPositions[points * 4 + 0] = p.x;
-            pointPositions[points * 4 + 1] = p.y;
-            pointPositions[points * 4 + 2] = p.z;
-            pointPositions[points * 4 + 3] = std::max(l->range, 0.01f);
-            pointColors[points * 3 + 0] = l->color.r * l->intensity;
-            pointColors[points * 3 + 1] = l->color.g * l->intensity;
-            pointColors[points * 3 + 2] = l->color.b * l->intensity;
-            ++points;
-        }
+        if (!l->IsActiveAndEnabled() || points >= kMaxPointLights) continue;
+        if (l->type != LightType::Point && l->type != LightType::Spot) continue;
+        const Vector3 p = l->transform()->Position();
+        pointPositions[points * 4 + 0] = p.x;
+        pointPositions[points * 4 + 1] = p.y;
+        pointPositions[points * 4 + 2] = p.z;
+        pointPositions[points * 4 + 3] = std::max(l->range, 0.01f);
+        pointColors[points * 3 + 0] = l->color.r * l->intensity;
+        pointColors[points * 3 + 1] = l->color.g * l->intensity;
+        pointColors[points * 3 + 2] = l->color.b * l->intensity;
+        const Vector3 forward = l->transform()->Rotation() * Vector3(0, 0, 1);
+        const float halfAngle = std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f * 3.14159265f / 180.0f;
+        pointCones[points * 4 + 0] = forward.x;
+        pointCones[points * 4 + 1] = forward.y;
+        pointCones[points * 4 + 2] = forward.z;
+        pointCones[points * 4 + 3] = l->type == LightType::Spot ? std::cos(halfAngle) : -2.0f;
+        ++points;
     }
     const Vector3 d = sunDirection.Normalized();
     glUniform3f(glGetUniformLocation(litProgram, "uSunDirection"), d.x, d.y, d.z);
@@ -598,6 +618,7 @@ void GlRenderer::SetCameraUniforms(const Camera& camera, const Matrix4x4& viewPr
     if (points > 0) {
         glUniform4fv(glGetUniformLocation(litProgram, "uPointPosition"), points, pointPositions);
         glUniform3fv(glGetUniformLocation(litProgram, "uPointColor"), points, pointColors);
+        glUniform4fv(glGetUniformLocation(litProgram, "uPointCone"), points, pointCones);
     }
 }
 

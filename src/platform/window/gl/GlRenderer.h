@@ -15,6 +15,7 @@ namespace platform {
 
 class Camera;
 class GlTexturePasses;
+class Light;
 class Mesh;
 class Material;
 class MeshRenderer;
@@ -112,6 +113,8 @@ private:
     void BeginDepthDrawing(const Matrix4x4& projection, const Material* material);
     void DrawImmediate(const Mesh& mesh);
     Color SkyColor(const Camera& camera) const;
+    // The directional light that is the sun (or moon) for `camera`; with `casting`, among those casting shadows.
+    static const Light* SunOf(const Camera& camera, bool casting);
 
     unsigned litProgram = 0, shadowProgram = 0, particleProgram = 0, maskProgram = 0;
     DrawSlots litSlots, shadowSlots, maskSlots;
