@@ -6,6 +6,7 @@
 // the layer matrix, two ray casts per wheel per step driving a plain spring suspension, the game's solver
 // settings. It times that step on the same machine in the same run and prints both and their ratio.
 #include "AllocationCounter.h"
+#include "RaceBoot.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <btBulletDynamicsCommon.h>
@@ -15,7 +16,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,19 +27,11 @@
 #define CALLGRIND_STOP_INSTRUMENTATION
 #endif
 
-#include "app/autoplay/AutoplayFinger.h"
-#include "app/autoplay/RaceLog.h"
 #include "game/car/CarEntity.h"
 #include "game/car/wheels/CarWheels.h"
-#include "game/data/DeviceIdentifier.h"
-#include "game/data/PersistenceData.h"
-#include "game/data/SaveFile.h"
 #include "game/data/tables/LevelTable.h"
 #include "game/race/RaceCarSystem.h"
-#include "game/race/RaceMainSystem.h"
 #include "game/race/inrace/InRaceBaseSystem.h"
-#include "game/startup/GameHost.h"
-#include "game/ui/UIUtility.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -433,22 +425,10 @@ struct GameFigures {
     SceneDesc scene;
 };
 
-std::filesystem::path LevelDataDir(int level, double epoch) {
-    auto dir = std::filesystem::temp_directory_path() / ("rollout-physics-floor-" + std::to_string(level));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    game::PersistenceData data;
-    data.level = level;
-    data.lastVipRewardCollectUnixTime = epoch - 3600;  // collected an hour ago: no daily reward form
-    std::string id = game::DeviceIdentifier::ForDataDirectory(dir);
-    game::SaveFile(dir, std::vector<std::uint8_t>(id.begin(), id.end())).Save(data);
-    return dir;
-}
-
 // With PHYSICS_FLOOR_ALLOCATIONS set, each allocation of a counted frame prints where it came from.
 void PrintAllocation() {
     static int printed = 0;
-    if (printed >= 400) return;
+    if (printed >= 5000) return;
     ++printed;
     auto hook = bench::allocationHook;
     bench::allocationHook = nullptr;
@@ -461,25 +441,12 @@ void PrintAllocation() {
 
 GameFigures PlayLevel(int level) {
     GameFigures f;
-    game::UIUtility::ResetForTests();
-    game::RaceMainSystem::ResetForTests();
-    game::GameHostOptions options;
-    options.dataDir = LevelDataDir(level, options.epochUnixSeconds).string();
-    game::GameHost host(options);
-    app::AutoplayFinger finger;
-    app::RaceLog log;
-    int frames = 0;
-    while (!game::InRaceBaseSystem::Get() && frames < kMaxFrames) {
-        host.RunFrame();
-        log.Update();
-        finger.Update();
-        ++frames;
-    }
-    game::InRaceBaseSystem* race = game::InRaceBaseSystem::Get();
-    if (!race) {
+    bench::RaceBoot game("physics-floor", level, kMaxFrames);
+    if (!game.RaceStarted()) {
         std::fprintf(stderr, "physics_floor: level %d: the race never started\n", level);
         return f;
     }
+    game::InRaceBaseSystem* race = nullptr;
     const auto& row = game::Table::LevelTable::GetValueOrThrErr(level);
     f.segments = static_cast<int>(row.RoadIdsList.size());
     f.scene = TakeScene();
@@ -490,17 +457,20 @@ GameFigures PlayLevel(int level) {
     std::int64_t steps = 0;
     int raceFrames = 0;
     platform::PhysicsWorld* physics = platform::PhysicsWorld::Current();
-    while (frames < kMaxFrames) {
+    const char* profiled = std::getenv("PHYSICS_FLOOR_PROFILED");
+    const int profiledFrames = profiled ? std::atoi(profiled) : 0;
+    while (game.Frames() < kMaxFrames) {
         race = game::InRaceBaseSystem::Get();
         if (!race || race->IsRaceComplete()) break;
-        const bool counted = raceFrames >= kWarmUpFrames;
+        // PHYSICS_FLOOR_PROFILED=N profiles only the first N counted frames (a shorter callgrind run).
+        const bool counted = raceFrames >= kWarmUpFrames && (profiledFrames <= 0 || f.drivingFrames < profiledFrames);
         const long long allocsBefore = bench::allocations.load();
         const std::int64_t stepsBefore = physics->StepCount();
         if (counted && std::getenv("PHYSICS_FLOOR_ALLOCATIONS")) bench::allocationHook = &PrintAllocation;
         // Under callgrind (--instr-atstart=no) only the counted frames are profiled.
         if (counted) CALLGRIND_START_INSTRUMENTATION;
         const Clock::time_point start = Clock::now();
-        host.RunFrame();
+        game.Host().RunFrame();
         const Clock::time_point end = Clock::now();
         if (counted) CALLGRIND_STOP_INSTRUMENTATION;
         bench::allocationHook = nullptr;
@@ -512,9 +482,7 @@ GameFigures PlayLevel(int level) {
             steps += physics->StepCount() - stepsBefore;
             ++f.drivingFrames;
         }
-        log.Update();
-        finger.Update();
-        ++frames;
+        game.AfterFrame();
         ++raceFrames;
     }
     if (f.drivingFrames == 0) {

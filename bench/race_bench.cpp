@@ -3,21 +3,14 @@
 // Reports the wall time from boot to the first race frame, game frames per second of wall time during the
 // race, and heap allocations per race frame after a ten-second warm-up.
 #include "AllocationCounter.h"
+#include "RaceBoot.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <string>
 
-#include "app/autoplay/AutoplayFinger.h"
-#include "app/autoplay/RaceLog.h"
-#include "game/data/DeviceIdentifier.h"
-#include "game/data/PersistenceData.h"
-#include "game/data/SaveFile.h"
 #include "game/race/inrace/InRaceBaseSystem.h"
-#include "game/startup/GameHost.h"
 
 namespace {
 
@@ -25,18 +18,6 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
-}
-
-std::filesystem::path LevelDataDir(int level, double epoch) {
-    auto dir = std::filesystem::temp_directory_path() / "rollout-race-bench";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    game::PersistenceData data;
-    data.level = level;
-    data.lastVipRewardCollectUnixTime = epoch - 3600;  // collected an hour ago: no daily reward form
-    std::string id = game::DeviceIdentifier::ForDataDirectory(dir);
-    game::SaveFile(dir, std::vector<std::uint8_t>(id.begin(), id.end())).Save(data);
-    return dir;
 }
 
 }  // namespace
@@ -49,22 +30,11 @@ int main(int argc, char** argv) {
     }
     constexpr int kWarmUpFrames = 600;  // ten seconds: every kind of effect and sound of the course has been used once
     constexpr int kMaxFrames = 60 * 60 * 5;
-    game::GameHostOptions options;
-    options.dataDir = LevelDataDir(level, options.epochUnixSeconds).string();
 
     const Clock::time_point boot = Clock::now();
-    game::GameHost host(options);
-    app::AutoplayFinger finger;
-    app::RaceLog log;
-    int frames = 0;
-    while (!game::InRaceBaseSystem::Get() && frames < kMaxFrames) {
-        host.RunFrame();
-        log.Update();
-        finger.Update();
-        ++frames;
-    }
+    bench::RaceBoot game("race-bench", level, kMaxFrames);
     const Clock::time_point firstRaceFrame = Clock::now();
-    if (!game::InRaceBaseSystem::Get()) {
+    if (!game.RaceStarted()) {
         std::fprintf(stderr, "race_bench: the race never started\n");
         return 1;
     }
@@ -75,11 +45,8 @@ int main(int argc, char** argv) {
     long long allocationsAtWarmUp = 0;
     long long allocationsAtEnd = -1;
     int drivingFrames = 0;
-    while (log.Races().empty() && frames < kMaxFrames) {
-        host.RunFrame();
-        log.Update();
-        finger.Update();
-        ++frames;
+    while (game.Log().Races().empty() && game.Frames() < kMaxFrames) {
+        game.RunFrame();
         if (++raceFrames == kWarmUpFrames) allocationsAtWarmUp = bench::allocations.load();
         const game::InRaceBaseSystem* race = game::InRaceBaseSystem::Get();
         if (allocationsAtEnd < 0 && race && race->IsRaceComplete()) {
@@ -88,11 +55,11 @@ int main(int argc, char** argv) {
         }
     }
     const Clock::time_point end = Clock::now();
-    if (log.Races().empty() || allocationsAtEnd < 0) {
+    if (game.Log().Races().empty() || allocationsAtEnd < 0) {
         std::fprintf(stderr, "race_bench: the race never ended\n");
         return 1;
     }
-    std::printf("%s\n", log.Races().front().Line().c_str());
+    std::printf("%s\n", game.Log().Races().front().Line().c_str());
     std::printf("boot_to_first_race_frame_s=%.3f\n", Seconds(boot, firstRaceFrame));
     std::printf("race_frames=%d game_frames_per_wall_second=%.0f\n", raceFrames,
                 raceFrames / Seconds(firstRaceFrame, end));

@@ -15,6 +15,7 @@
 
 #include "app/autoplay/AutoplayFinger.h"
 #include "app/autoplay/RaceLog.h"
+#include "app/console/DebugCommands.h"
 #include "app/window/WindowFrontEnd.h"
 #include "game/car/CarEntity.h"
 #include "game/course/cameras/CameraManager.h"
@@ -27,6 +28,7 @@
 #include "game/services/quality/QualitySystem.h"
 #include "game/startup/BuildPaths.h"
 #include "game/startup/GameHost.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/DataDirectoryLock.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/QuitSignals.h"
@@ -167,7 +169,23 @@ int main(int argc, char** argv) {
     app.add_option("--autoplay-wheels", autoplayWheels,
                    "How autoplay sizes the wheels: road (read the road ahead), smallest or largest (held all race)")
         ->check(CLI::IsMember({"road", "smallest", "largest"}));
+    // The debug console's buttons, pressed from the command line once the game has started.
+    std::vector<std::string> debugActions;
+    std::vector<std::string> debugVariables;
+    app.add_option("--debug-action", debugActions,
+                   "Run a debug console action after start-up (repeatable; the names are listed below)")
+        ->check(CLI::Validator([](std::string& name) { return app::DebugCommands::CheckAction(name); }, "NAME"));
+    app.add_option("--debug-var", debugVariables,
+                   "Set a debug console variable before the actions run (repeatable), e.g. 跳转到关卡=7")
+        ->check(CLI::Validator([](std::string& assignment) { return app::DebugCommands().AddVariable(assignment); },
+                               "NAME=VALUE"));
+    app.footer(app::DebugCommands::HelpText());
     CLI11_PARSE(app, argc, argv);
+    app::DebugCommands debugCommands;
+    for (const std::string& v : debugVariables)
+        debugCommands.AddVariable(v);
+    for (const std::string& a : debugActions)
+        debugCommands.AddAction(a);
 
     // A window where a display exists, unless told otherwise; headless the clock is always the fixed one.
     if (!forceWindow && !DisplayAvailable()) headless = true;
@@ -250,7 +268,9 @@ int main(int argc, char** argv) {
         for (long long i = 0; frames == 0 || i < frames; ++i) {
             if (window) window->BeginFrame();
             host.RunFrame();
-            bool stop = !fatal.empty() || QuitSignalReceived();
+            if (!debugCommands.Empty()) debugCommands.Update();
+            // The clear action quits the game, as it does on a phone.
+            bool stop = !fatal.empty() || QuitSignalReceived() || platform::Application::QuitRequested();
             if (!stop) {
                 // A level is ready when its start handler waits for the first touch.
                 const bool waiting = game::RaceStartHandleSystem::Get() != nullptr;

@@ -122,7 +122,8 @@ void ExpectLevel2WithOneNamedOpponent() {
     EXPECT_EQ(Plain(RaceMainSystem::Get()->RightRoadCars()), (std::vector<CarEntity*>{cars->PlayerCarEntity(), ai}));
     EXPECT_TRUE(RaceMainSystem::Get()->LeftRoadCars().empty());
     EXPECT_NE(SecondLevelHintSystem::Get(), nullptr);
-    EXPECT_NE(PurchaseNewCarOrNewPartGuideSystem::Get(), nullptr);
+    // The first-purchase guide is made on every level from 2 on and leaves at once off its own level.
+    EXPECT_EQ(PurchaseNewCarOrNewPartGuideSystem::Get(), nullptr);
     EXPECT_TRUE(Open(CoinForm::UniqueId()));
     EXPECT_TRUE(Open(RaceReadyForm::UniqueId()));
     EXPECT_TRUE(Open(ControlForm::UniqueId()));

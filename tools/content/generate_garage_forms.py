@@ -11,70 +11,14 @@ The files are committed; the build never runs this script.
   python3 tools/content/generate_garage_forms.py
 """
 
-import json
-import pathlib
+from form_nodes import COIN, DIAMOND, WHITE, button, form_root, image, rect, text, ui, write
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
-OUT = ROOT / "assets" / "Game" / "UI" / "Form"
-
-UI = 5
-WHITE = [1, 1, 1, 1]
-COIN = [1.0, 0.8, 0.2, 1]
-DIAMOND = [0.4, 0.85, 1.0, 1]
 PANEL = [0.1, 0.12, 0.2, 0.85]
 FLOW_LIGHT = "Assets/Game/Material/UI/FlowLight.mat"
 
 
-def rect(pos=(0, 0), size=(100, 100), stretch=False):
-    if stretch:
-        return {"type": "RectTransform",
-                "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0], "anchoredPosition": [0, 0]}}
-    return {"type": "RectTransform", "fields": {"anchoredPosition": list(pos), "sizeDelta": list(size)}}
-
-
-def ui(name, rect_component, components=(), children=(), active=None):
-    n = {"name": name, "layer": UI}
-    if active is not None:
-        n["active"] = active
-    n["components"] = [rect_component] + list(components)
-    if children:
-        n["children"] = list(children)
-    return n
-
-
-def text(value, size, color=WHITE):
-    return {"type": "Text", "fields": {"text": value, "fontSize": size, "color": color, "raycastTarget": False}}
-
-
-def image(color, raycast=False, filled=False):
-    f = {"color": color, "raycastTarget": raycast}
-    if filled:
-        f.update({"type": 3, "fillMethod": 0, "fillAmount": 0})
-    return {"type": "Image", "fields": f}
-
-
-def button(target):
-    return {"type": "Button", "fields": {"targetGraphic": target}}
-
-
 def gray(images, texts=()):
     return {"type": "UIGrayHandler", "fields": {"images": list(images), "labelTexts": list(texts)}}
-
-
-def form_root(name, logic_fields, children, shade=False):
-    kids = [ui("Shade", rect(stretch=True), [image([0, 0, 0, 0.6], raycast=True)])] if shade else []
-    return {
-        "name": name,
-        "layer": UI,
-        "components": [
-            rect((0, 0), (100, 100)),
-            {"type": "Canvas", "fields": {"renderMode": 1}},
-            {"type": "CanvasScaler", "fields": {"uiScaleMode": 1, "referenceResolution": [1080, 1920],
-                                                "matchWidthOrHeight": 0.5}},
-            {"type": name, "fields": logic_fields},
-        ],
-        "children": kids + children,
-    }
 
 
 def sliding_panel(name, inside, outside, size, children):
@@ -355,10 +299,6 @@ def try_car_form():
                children=[ui("Label", rect(stretch=True), [text("X", 56)])]),
         ]),
     ], shade=True)
-
-
-def write(name, template):
-    (OUT / f"{name}.prefab").write_text(json.dumps(template, indent=2) + "\n")
 
 
 def main():

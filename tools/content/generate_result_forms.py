@@ -10,76 +10,15 @@ The files are committed; the build never runs this script.
   python3 tools/content/generate_result_forms.py
 """
 
-import json
 import math
-import pathlib
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
-OUT = ROOT / "assets" / "Game" / "UI" / "Form"
+from form_nodes import COIN, DIAMOND, WHITE, button, form_root, image, rect, text, ui, write
 
-UI = 5
-WHITE = [1, 1, 1, 1]
-COIN = [1.0, 0.8, 0.2, 1]
-DIAMOND = [0.4, 0.85, 1.0, 1]
 
 # The lucky wheel's sectors, left to right: (multiplier, width in degrees). Listed in assets-src/README.md.
 SECTORS = [(2, 30), (3, 24), (5, 12), (3, 24), (2, 30)]
 WHEEL_RADIUS = 360.0
 PIVOT_Y = -220.0
-
-
-def r(v):
-    return round(v, 3)
-
-
-def rect(pos=(0, 0), size=(100, 100), stretch=False, pivot=None):
-    if stretch:
-        f = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0], "anchoredPosition": [0, 0]}
-    else:
-        f = {"anchoredPosition": [r(pos[0]), r(pos[1])], "sizeDelta": [r(size[0]), r(size[1])]}
-    if pivot:
-        f["pivot"] = list(pivot)
-    return {"type": "RectTransform", "fields": f}
-
-
-def ui(name, rect_component, components=(), children=(), active=None, rotation=None):
-    n = {"name": name, "layer": UI}
-    if active is not None:
-        n["active"] = active
-    if rotation is not None:
-        n["transform"] = {"rotation": [0, 0, r(rotation)]}
-    n["components"] = [rect_component] + list(components)
-    if children:
-        n["children"] = list(children)
-    return n
-
-
-def text(value, size, color=WHITE, raycast=False):
-    return {"type": "Text", "fields": {"text": value, "fontSize": size, "color": color, "raycastTarget": raycast}}
-
-
-def image(color, raycast=False):
-    return {"type": "Image", "fields": {"color": color, "raycastTarget": raycast}}
-
-
-def button(target):
-    return {"type": "Button", "fields": {"targetGraphic": target}}
-
-
-def form_root(name, logic_fields, children):
-    return {
-        "name": name,
-        "layer": UI,
-        "components": [
-            rect((0, 0), (100, 100)),
-            {"type": "Canvas", "fields": {"renderMode": 1}},
-            {"type": "CanvasScaler", "fields": {"uiScaleMode": 1, "referenceResolution": [1080, 1920],
-                                                "matchWidthOrHeight": 0.5}},
-            {"type": name, "fields": logic_fields},
-        ],
-        # The shade takes every touch that misses the form's own controls.
-        "children": [ui("Shade", rect(stretch=True), [image([0, 0, 0, 0.6], raycast=True)])] + children,
-    }
 
 
 def key_point_angles():
@@ -139,7 +78,7 @@ def wheel_form(name, title, gain_root, gain_text, icon_color):
         "luckyWheelButton": "LuckyWheel",
         "skipText": "Skip",
     }
-    return form_root(name, fields, [
+    return form_root(name, fields, shade=True, children=[
         ui("Title", rect((0, 600), (900, 160)), [text(title, 96)]),
         ui("Gain", rect((0, 420), (700, 140)), children=[
             ui("Icon", rect((-220, 0), (100, 100)), [image(icon_color)]),
@@ -177,7 +116,7 @@ def finale_form():
         "adButtonDiamondCountText": "AdButton/DiamondCount",
         "enoughText": "Enough",
     }
-    return form_root("FinaleRaceEvaluationForm", fields, [
+    return form_root("FinaleRaceEvaluationForm", fields, shade=True, children=[
         ui("PlaceInfo", rect((0, 640), (500, 220)), children=[
             ui("Place", rect((-40, 0), (200, 220)), [text("1", 180)]),
             ui("Suffix", rect((90, 40), (120, 100)), [text("st", 72)]),
@@ -191,10 +130,6 @@ def finale_form():
            ]),
         ui("Enough", rect((0, -580), (700, 110)), [text("0 IS ENOUGH", 52, raycast=True)]),
     ])
-
-
-def write(name, template):
-    (OUT / f"{name}.prefab").write_text(json.dumps(template, indent=2) + "\n")
 
 
 def main():

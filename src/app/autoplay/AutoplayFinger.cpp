@@ -22,6 +22,13 @@
 #include "game/ui/forms/ControlForm.h"
 #include "game/ui/forms/TryCarForm.h"
 #include "game/ui/forms/VipRewardForm.h"
+#include "game/ui/garage/FunctionButtons.h"
+#include "game/ui/garage/GarageForm.h"
+#include "game/ui/tutorial/ControlHintForm.h"
+#include "game/ui/tutorial/FirstLevelHintSystem.h"
+#include "game/ui/tutorial/GuideForm.h"
+#include "game/ui/tutorial/SecondLevelHintSystem.h"
+#include "game/ui/tutorial/WheelScaleToSpeedHintForm.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
@@ -85,6 +92,16 @@ bool TapControl(const platform::GameObject* control) {
     return true;
 }
 
+bool TapControlOrInside(const platform::GameObject* control) {
+    if (!control) return false;
+    if (TapControl(control)) return true;
+    for (const auto& t : platform::UIRaycaster::VisibleTargets()) {
+        if (!t.gameObject || !t.hitAtCenter || !t.interactable) continue;
+        if (t.gameObject->transform()->IsChildOf(control->transform())) return TapControl(t.gameObject);
+    }
+    return false;
+}
+
 bool AutoplayFinger::ParseWheelStyle(const std::string& name, WheelStyle& style) {
     if (name == "road") {
         style = WheelStyle::Road;
@@ -100,11 +117,22 @@ bool AutoplayFinger::ParseWheelStyle(const std::string& name, WheelStyle& style)
 
 void AutoplayFinger::Update() {
     if (cooldownFrames > 0) --cooldownFrames;
+    // A guide first: its mask covers everything but the control it points at.
+    if (OpenForm<game::GuideForm>() && OpenForm<game::GuideForm>()->LiftedControl()) {
+        Lift();
+        // A form above the guide (the rating) is answered first.
+        if (cooldownFrames == 0 && (TapGuide() || TapDecisionButtons())) cooldownFrames = kTapCooldownFrames;
+        return;
+    }
     // The race system stays through its end flow: once evaluated it may still ask to buy the lent car.
     const bool racing = game::InRaceBaseSystem::Get() != nullptr && game::RaceEvaluationSystemBase::Get() == nullptr &&
                         !UIUtility::IsFormOpened(game::TryCarForm::UniqueId());
-    if (racing) {
-        if (steering) Steer();
+    // The jump hint comes on the finish road, after the line that ends the race: it still wants its swipe.
+    const game::ControlHintForm* hint = OpenForm<game::ControlHintForm>();
+    const bool jumpHint =
+        hint && hint->QuicklySwipeUpRootGameObject() && hint->QuicklySwipeUpRootGameObject()->ActiveSelf();
+    if (racing || jumpHint || quickSwiping) {
+        if (steering || jumpHint) Steer();
         return;
     }
     Lift();
@@ -112,6 +140,12 @@ void AutoplayFinger::Update() {
     if (!shopping) {
         if (auto* offer = OpenForm<game::TryCarForm>()) {
             if (TapControl(ObjectOf(offer->CloseButton()))) cooldownFrames = kTapCooldownFrames;
+            return;
+        }
+        // Brought into the garage by the guide: straight back out, buying nothing more.
+        if (auto* garage = OpenForm<game::GarageForm>()) {
+            if (garage->FunctionButtons() && TapControl(ObjectOf(garage->FunctionButtons()->BackButton())))
+                cooldownFrames = kTapCooldownFrames;
             return;
         }
     } else if (const EconomyFinger::Step step = economy.Update(); step != EconomyFinger::Step::Idle) {
@@ -200,6 +234,21 @@ void AutoplayFinger::Steer() {
     game::CarEntity* car = game::GameUtility::GetCurrentPlayerCar();
     game::CarWheelSizeControl* wheels = WheelSizeOf(car);
     auto* pad = OpenForm<game::ControlForm>();
+    float hinted = 0.0f;
+    bool hold = false;
+    bool quickSwipe = false;
+    const bool asked = HintWheelScale(hinted, hold, quickSwipe);
+    // The jump hint may come past the finish road's jump line, where the wheels no longer answer the finger.
+    if (quickSwipe && pad) {
+        if (!pressing) padRect = VisibleRect(pad->TouchPadGameObject());
+        QuickSwipeUp();
+        return;
+    }
+    if (quickSwiping) {
+        // The jump hint is over: start the steering finger again.
+        Lift();
+        return;
+    }
     if (!car || !wheels || !pad) {
         Lift();
         return;
@@ -218,6 +267,7 @@ void AutoplayFinger::Steer() {
             targetWheelScale = 1.0f;
             break;
     }
+    if (asked) targetWheelScale = hinted;
 
     if (!pressing) {
         // Down in the middle of the pad, then a short sideways slide to start dragging without sizing.
@@ -238,6 +288,7 @@ void AutoplayFinger::Steer() {
         commandedWheelScale = wheels->CurrentWheelScaleNormalize();
         return;
     }
+    if (hold && !asked) return;
 
     // The pad turns the finger's speed into a change of size: screen heights per second, times the drag speed,
     // over the drag span. Slide just enough this frame to reach the wanted size. The wheels show a slide a frame
@@ -256,11 +307,71 @@ void AutoplayFinger::Steer() {
     platform::EventSystem::InjectPointerMove(kPointer, fingerPosition);
 }
 
+bool AutoplayFinger::TapGuide() {
+    const game::GuideForm* guide = OpenForm<game::GuideForm>();
+    const platform::RectTransform* lifted = guide ? guide->LiftedControl() : nullptr;
+    if (!lifted || !TapControlOrInside(lifted->gameObject())) return false;
+    economy.NoteGuideTap();
+    return true;
+}
+
+bool AutoplayFinger::HintWheelScale(float& wanted, bool& hold, bool& quickSwipe) const {
+    hold = false;
+    quickSwipe = false;
+    const game::ControlHintForm* hint = OpenForm<game::ControlHintForm>();
+    auto shown = [](const platform::GameObject* root) { return root && root->ActiveSelf(); };
+    if (hint && shown(hint->QuicklySwipeUpRootGameObject())) {
+        quickSwipe = true;
+        return true;
+    }
+    if (hint && shown(hint->SwipeUpRootGameObject())) {
+        wanted = 0.8f;
+        return true;
+    }
+    if (hint && shown(hint->SwipeDownRootGameObject())) {
+        wanted = 0.0f;
+        return true;
+    }
+    // Level 1's lessons are not over: a new player leaves the wheels as they are until asked.
+    hold = game::FirstLevelHintSystem::Get() != nullptr;
+    // Level 2 before its meter: the new player still trusts big wheels, the size level 1 ended on.
+    if (!game::SecondLevelHintSystem::Get())
+        meterSeen = false;
+    else if (OpenForm<game::WheelScaleToSpeedHintForm>())
+        meterSeen = true;
+    if (game::SecondLevelHintSystem::Get() && !meterSeen) {
+        wanted = 1.0f;
+        return true;
+    }
+    return false;
+}
+
+void AutoplayFinger::QuickSwipeUp() {
+    if (!padRect) return;
+    const float height = static_cast<float>(platform::Screen::Height());
+    if (!quickSwiping) {
+        // Lift, then down again low on the pad: the swipe must go up a long way in one movement.
+        if (pressing) {
+            Lift();
+            return;
+        }
+        fingerPosition = {padRect->center().x, std::max(padRect->yMin() + 1.0f, padRect->center().y - 0.2f * height)};
+        platform::EventSystem::InjectPointerDown(kPointer, fingerPosition);
+        pressing = true;
+        dragging = true;
+        quickSwiping = true;
+        return;
+    }
+    fingerPosition.y = std::min(fingerPosition.y + 0.06f * height, padRect->yMax() - 1.0f);
+    platform::EventSystem::InjectPointerMove(kPointer, fingerPosition);
+}
+
 void AutoplayFinger::Lift() {
     if (!pressing) return;
     platform::EventSystem::InjectPointerUp(kPointer, fingerPosition);
     pressing = false;
     dragging = false;
+    quickSwiping = false;
 }
 
 }  // namespace app

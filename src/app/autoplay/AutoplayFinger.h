@@ -19,6 +19,9 @@ class GameObject;
 
 namespace app {
 
+// Taps a control or the first tappable thing inside it (a list row's own tap target), as TapControl does.
+bool TapControlOrInside(const platform::GameObject* control);
+
 // Taps the centre of a control as a finger would (down and up; the click lands in the next frame's input step).
 // False, and nothing touched, when the control is hidden, covered or not interactable.
 bool TapControl(const platform::GameObject* control);
@@ -34,6 +37,9 @@ bool TapControl(const platform::GameObject* control);
 // - During the race one finger stays on the pad and slides up and down to give the wheels the size the road
 //   ahead needs: small on open road, big for ramps, gaps, water and mud, growing quickly from small to big (a
 //   jump) where the road asks for one.
+// - Lessons are followed as a new player would: on level 1 the wheels keep their start size until a hint asks,
+//   a stopped game gets the asked swipe (up, down, or quickly up for the jump), and a guide's lifted control gets
+//   its tap.
 class AutoplayFinger {
 public:
     explicit AutoplayFinger(std::uint32_t seed = 1) : random(seed) {}
@@ -69,6 +75,13 @@ private:
     bool TapTouchPadToStart();
     void Steer();
     void Lift();
+    // The lifted control of an open guide, tapped. False when no guide shows one.
+    bool TapGuide();
+    // The wheel size a shown hint asks for; false when no hint asks. `hold` is set while level 1's lessons want the
+    // size kept.
+    bool HintWheelScale(float& wanted, bool& hold, bool& quickSwipe) const;
+    // One frame of the quick upward swipe the jump hint asks for: down at the bottom of the pad, then up fast.
+    void QuickSwipeUp();
     float WantedWheelScale(const game::CarEntity& car) const;
 
     static constexpr int kPointer = 0;
@@ -85,6 +98,8 @@ private:
     float pressX = 0.0f;
     float targetWheelScale = 0.0f;
     float commandedWheelScale = 0.0f;  // the size the finger's slides have asked for so far
+    mutable bool meterSeen = false;    // level 2's meter has shown in this race
+    bool quickSwiping = false;         // the finger is in the jump hint's swipe, from the bottom of the pad
 
     // The result form on screen: which way out, how long to watch the pointer first, whether the ad way was tried.
     std::mt19937 random;

@@ -120,13 +120,6 @@ struct Outfit {
     bool Any() const { return car || wheel; }
 };
 
-template <class List>
-List* ListOf(const game::GarageForm& form) {
-    for (game::GarageItemListBase* l : form.ItemLists())
-        if (auto* list = dynamic_cast<List*>(l)) return list;
-    return nullptr;
-}
-
 }  // namespace
 
 EconomyFinger::Step EconomyFinger::Update() {
@@ -233,14 +226,17 @@ EconomyFinger::Step EconomyFinger::InGarage(game::GarageForm& form) {
     const game::GameDataSystem& data = *game::GameDataSystem::Get();
     if (!inGarage) {
         inGarage = true;
+        // Also when the first-purchase guide led the way in: one visit a level.
+        garageVisitedAtLevel = data.Level();
         garageTaps = 0;
         garageWaitFrames = 0;
         boughtInVisit = false;
         adWaitFrames = -1;
-        // Free diamonds first, when an ad is there to watch.
+        // Free diamonds first, when an ad is there to watch; after the guide's purchase, straight back.
         const game::AdvertisementSystem* ads = game::AdvertisementSystem::Get();
         goal = ads && ads->CanShowReward() ? Goal::FreeDiamonds : Goal::None;
         if (goal == Goal::None) ChooseGoal();
+        if (std::exchange(guideLed, false)) goal = Goal::Leave;
     }
     if (goal == Goal::FreeDiamonds) {
         if (adWaitFrames < 0) {
@@ -267,7 +263,7 @@ EconomyFinger::Step EconomyFinger::InGarage(game::GarageForm& form) {
     const platform::GameObject* target = nullptr;
     switch (goal) {
         case Goal::Car: {
-            auto* cars = ListOf<game::CarList>(form);
+            auto* cars = form.ItemListOf<game::CarList>();
             if (!cars) break;
             if (!form.CarPageTab()->IsTabActive()) {
                 target = ObjectOf(form.CarPageTab()->Button());
@@ -280,7 +276,7 @@ EconomyFinger::Step EconomyFinger::InGarage(game::GarageForm& form) {
             break;
         }
         case Goal::Wheel: {
-            auto* wheels = ListOf<game::WheelList>(form);
+            auto* wheels = form.ItemListOf<game::WheelList>();
             if (!wheels) break;
             if (!form.WheelPageTab()->IsTabActive()) {
                 target = ObjectOf(form.WheelPageTab()->Button());

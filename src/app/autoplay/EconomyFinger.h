@@ -18,6 +18,8 @@ public:
 
     // One call per frame while no race runs; Tapped and Waiting keep the other hands off the screen.
     Step Update();
+    // The finger followed a guide's tap: a garage visit it leads to has its purchase, the guide's.
+    void NoteGuideTap() { guideLed = true; }
 
 private:
     enum class Goal { None, FreeDiamonds, Car, Wheel, Leave };
@@ -34,11 +36,12 @@ private:
     int tryOffers = 0;             // try-car offers seen so far
     int lentCarToBuy = 0;          // the lent car the finger said it would get
     bool inGarage = false;
+    bool guideLed = false;
     Goal goal = Goal::None;
     int goalId = 0;
     bool boughtInVisit = false;  // this visit's one purchase was chosen
-    int garageTaps = 0;        // taps in this visit, so a purchase that never happens still ends the visit
-    int garageWaitFrames = 0;  // frames of this visit with nothing to tap
+    int garageTaps = 0;          // taps in this visit, so a purchase that never happens still ends the visit
+    int garageWaitFrames = 0;    // frames of this visit with nothing to tap
     int diamondsBeforeAd = 0;
     int adWaitFrames = -1;  // frames since the free-diamond ad was asked for; -1 before
 };

@@ -34,6 +34,7 @@
 #include "game/ui/tutorial/FirstLevelHintSystem.h"
 #include "game/ui/tutorial/PurchaseNewCarOrNewPartGuideSystem.h"
 #include "game/ui/tutorial/SecondLevelHintSystem.h"
+#include "game/ui/tutorial/UpgradeEngineGuideSystem.h"
 #include "platform/engine/Time.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/ReferencePool.h"
@@ -264,6 +265,8 @@ void RaceMainSystem::OnDisable() {
     UIUtility::CloseForm(ControlForm::UniqueId());
     SystemScope::Of(kLevel).End();
     SystemScope::Of(kRace).End();
+    // Started by nobody in the flow: a test or a tool may have made one.
+    SystemEntry::RemoveSystem(UpgradeEngineGuideSystem::StaticId());
     if (MapResourceSystem* maps = MapResourceSystem::Get()) maps->DisposeFxPools();
 }
 

@@ -81,6 +81,13 @@ void ParticleSystem::Emit(int count) {
     Spawn(count);
 }
 
+void ParticleSystem::ReserveParticles(bool withChildren) {
+    ForEach(withChildren, [](ParticleSystem& p) {
+        p.ages.reserve(static_cast<std::size_t>(std::max(p.main.maxParticles, 0)));
+        p.burstCyclesDone.reserve(p.emission.bursts.size());
+    });
+}
+
 void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
     ForEach(withChildren, [seconds, restart](ParticleSystem& p) {
         if (restart) {

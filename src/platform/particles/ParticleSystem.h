@@ -59,6 +59,9 @@ public:
     void Clear(bool withChildren = true);
     // Adds particles at once, whatever the state.
     void Emit(int count);
+    // Makes room for as many particles as it may hold and for its bursts' counters, so that playing it (from a
+    // pool, mid-race) allocates nothing.
+    void ReserveParticles(bool withChildren = true);
     // Runs the simulation forward by `seconds` (restarting first when asked).
     void Simulate(float seconds, bool withChildren = true, bool restart = true);
 

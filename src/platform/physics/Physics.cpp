@@ -62,6 +62,14 @@ int Physics::OverlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::span<C
     return World().OverlapBox(center, halfExtents, results, orientation, layerMask, qti);
 }
 
+void Physics::Prebuild(GameObject* root) {
+    World().Prebuild(root);
+}
+
+bool Physics::CheckBounds(const Bounds& bounds, int layerMask) {
+    return World().AnyBoundsOverlap(bounds.min(), bounds.max(), layerMask);
+}
+
 int Physics::OverlapSphereNonAlloc(Vector3 position, float radius, std::span<Collider*> results, int layerMask,
                                    QueryTriggerInteraction qti) {
     return World().OverlapSphere(position, radius, results, layerMask, qti);

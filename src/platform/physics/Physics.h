@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/math/Bounds.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/physics/PhysicsTypes.h"
@@ -13,6 +14,7 @@
 namespace platform {
 
 class Collider;
+class GameObject;
 
 // Static access to the running physics world (PhysicsWorld::Current()). Queries sync pending transform writes
 // first (auto-sync), take caller-owned arrays for their results and order hits by distance, then by registration.
@@ -49,6 +51,9 @@ public:
                                   QueryTriggerInteraction qti = {});
     static int OverlapSphereNonAlloc(Vector3 position, float radius, std::span<Collider*> results,
                                      int layerMask = AllLayers, QueryTriggerInteraction qti = {});
+    // Whether a collider on `layerMask` may lie in the world box `bounds` (its broadphase box meets it); false
+    // means every overlap query inside `bounds` finds nothing.
+    static bool CheckBounds(const Bounds& bounds, int layerMask = AllLayers);
     static std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents,
                                              Quaternion orientation = Quaternion::identity(), int layerMask = AllLayers,
                                              QueryTriggerInteraction qti = {});
@@ -62,6 +67,9 @@ public:
     static bool QueriesHitTriggers();
     static void SetQueriesHitTriggers(bool value);
     static void SyncTransforms();
+    // Builds the physics parts of the bodies and colliders at and below `root`, inactive ones too, so that they
+    // join the world later without allocating (see PhysicsWorld::Prebuild).
+    static void Prebuild(GameObject* root);
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
     // Loads "ProjectSettings/Physics.json" (path given by the caller) into the running world.

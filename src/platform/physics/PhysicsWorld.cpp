@@ -73,6 +73,29 @@ void RelativePose(const Transform* t, const Transform* bodyT, Vector3 center, Ve
     rot = (inv * t->Rotation()).Normalized();
 }
 
+// Whether a leaf of `tree` whose box meets `bounds` belongs to a group in `mask`: the candidates a contact test
+// would go on to test, found without its allocated walk. A tree deeper than the stack answers true (the full
+// test then decides).
+bool AnyProxyIn(const btDbvt& tree, const btDbvtVolume& bounds, int mask) {
+    if (!tree.m_root) return false;
+    constexpr int kStack = 128;
+    const btDbvtNode* stack[kStack];
+    int n = 0;
+    stack[n++] = tree.m_root;
+    while (n > 0) {
+        const btDbvtNode* node = stack[--n];
+        if (!Intersect(node->volume, bounds)) continue;
+        if (node->isleaf()) {
+            if (static_cast<const btBroadphaseProxy*>(node->data)->m_collisionFilterGroup & mask) return true;
+            continue;
+        }
+        if (n + 2 > kStack) return true;
+        stack[n++] = node->childs[0];
+        stack[n++] = node->childs[1];
+    }
+    return false;
+}
+
 float ClampDistance(float d) {
     if (!(d >= 0.0f)) return 0.0f;  // NaN and negatives
     return std::min(d, PhysicsWorld::kMaxCastDistance);
@@ -165,7 +188,7 @@ PhysicsWorld::PhysicsWorld(PlayerLoop* playerLoop) : previous(current), loop(pla
     events.reserve(512);
     collisionPool.reserve(512);
     // Collisions with room for a manifold's worth of contacts, so that steps with contacts allocate nothing.
-    collisionPool.resize(128);
+    collisionPool.resize(512);
     for (Collision& c : collisionPool)
         c.contacts.reserve(kPooledContacts);
     hitScratch.reserve(64);
@@ -235,18 +258,53 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
 
 // ---- registration ----------------------------------------------------------------------------------------------
 
+void PhysicsWorld::MakeBulletBody(Rigidbody* body) {
+    if (body->rb) return;
+    body->compound = std::make_unique<btCompoundShape>(true, 0);
+    btRigidBody::btRigidBodyConstructionInfo info(body->mass, nullptr, body->compound.get());
+    body->rb = std::make_unique<btRigidBody>(info);
+    body->rb->setUserIndex(bt::kBodyTag);
+    body->rb->setUserPointer(body);
+    body->rb->setSleepingThresholds(kLinearSleepThreshold, kAngularSleepThreshold);
+    body->rb->setDamping(0.0f, 0.0f);
+    body->rb->setFriction(0.6f);
+}
+
+void PhysicsWorld::Prebuild(GameObject* root) {
+    if (!root) return;
+    prebuildBodies.clear();
+    belowScratch.clear();
+    root->GetComponentsInChildren<Rigidbody>(prebuildBodies, true);
+    root->GetComponentsInChildren<Collider>(belowScratch, true);
+    for (Rigidbody* b : prebuildBodies) {
+        MakeBulletBody(b);
+        b->colliders.reserve(b->colliders.size() + belowScratch.size());
+    }
+    for (Collider* c : belowScratch) {
+        // A collider in the world keeps the shape Bullet points to.
+        if (c->world != this && (c->shapeDirty || !c->shape)) RebuildShape(c);
+        bool underBody = false;
+        for (GameObject* go = c->gameObject(); go && !underBody; go = go->Parent())
+            underBody = go->GetComponent<Rigidbody>() != nullptr;
+        if ((c->Standalone() || !underBody) && !c->object) c->object = std::make_unique<btCollisionObject>();
+    }
+    // Room to spare: other pieces come and go before these join.
+    auto room = [](auto& list, std::size_t more) {
+        if (list.capacity() < list.size() + more) list.reserve(2 * (list.size() + more));
+    };
+    room(bodies, prebuildBodies.size());
+    room(colliders, belowScratch.size());
+    room(pendingColliders, belowScratch.size());
+    movedBodies.reserve(bodies.capacity());
+    movedColliders.reserve(colliders.capacity());
+    massQueue.reserve(bodies.capacity());
+    prebuildBodies.clear();
+    belowScratch.clear();
+}
+
 void PhysicsWorld::AddBody(Rigidbody* body) {
     if (body->world == this) return;
-    if (!body->rb) {
-        body->compound = std::make_unique<btCompoundShape>(true, 0);
-        btRigidBody::btRigidBodyConstructionInfo info(body->mass, nullptr, body->compound.get());
-        body->rb = std::make_unique<btRigidBody>(info);
-        body->rb->setUserIndex(bt::kBodyTag);
-        body->rb->setUserPointer(body);
-        body->rb->setSleepingThresholds(kLinearSleepThreshold, kAngularSleepThreshold);
-        body->rb->setDamping(0.0f, 0.0f);
-        body->rb->setFriction(0.6f);
-    }
+    MakeBulletBody(body);
     body->world = this;
     body->serial = nextBodySerial++;
     bodies.push_back(body);
@@ -261,10 +319,11 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
     bt->world.addRigidBody(body->rb.get(), 0, 0);
     PrepareBody(body, true);
     // Colliders below now belong to this body.
-    std::vector<Collider*> below;
-    body->gameObject()->GetComponentsInChildren<Collider>(below, false);
-    for (Collider* c : below)
+    belowScratch.clear();
+    body->gameObject()->GetComponentsInChildren<Collider>(belowScratch, false);
+    for (Collider* c : belowScratch)
         if (c->world == this || c->pending || c->IsActiveAndEnabled()) MarkPending(c);
+    belowScratch.clear();
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody* body) {
@@ -1355,6 +1414,7 @@ int PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, std::span<Coll
     SizeQueryBox(bt->queryBox, halfExtents);
     bt->queryObject.setCollisionShape(&bt->queryBox);
     bt->queryObject.setWorldTransform(ToBt(center, orientation.Normalized()));
+    if (!QueryMayTouch(layerMask)) return 0;
     overlapScratch.clear();
     OverlapCallback cb(*this, &bt->queryObject, layerMask, qti, overlapScratch, &PhysicsWorld::PassesFilter);
     bt->world.contactTest(&bt->queryObject, cb);
@@ -1372,6 +1432,7 @@ int PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::span<Collider
     bt->querySphere.setUnscaledRadius(std::max(radius, 1e-4f));
     bt->queryObject.setCollisionShape(&bt->querySphere);
     bt->queryObject.setWorldTransform(ToBt(center, Quaternion::identity()));
+    if (!QueryMayTouch(layerMask)) return 0;
     overlapScratch.clear();
     OverlapCallback cb(*this, &bt->queryObject, layerMask, qti, overlapScratch, &PhysicsWorld::PassesFilter);
     bt->world.contactTest(&bt->queryObject, cb);
@@ -1380,6 +1441,24 @@ int PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::span<Collider
     std::size_t n = std::min(out.size(), overlapScratch.size());
     std::copy_n(overlapScratch.begin(), n, out.begin());
     return static_cast<int>(n);
+}
+
+bool PhysicsWorld::QueryMayTouch(int layerMask) const {
+    btVector3 lo, hi;
+    bt->queryObject.getCollisionShape()->getAabb(bt->queryObject.getWorldTransform(), lo, hi);
+    return BroadphaseMeets(lo, hi, layerMask);
+}
+
+bool PhysicsWorld::BroadphaseMeets(const btVector3& lo, const btVector3& hi, int layerMask) const {
+    const btDbvtVolume bounds = btDbvtVolume::FromMM(lo, hi);
+    return AnyProxyIn(bt->broadphase.m_sets[0], bounds, layerMask) ||
+           AnyProxyIn(bt->broadphase.m_sets[1], bounds, layerMask);
+}
+
+bool PhysicsWorld::AnyBoundsOverlap(Vector3 min, Vector3 max, int layerMask) {
+    BeforeQuery();
+    if (!min.IsFinite() || !max.IsFinite()) return true;  // unknown: let the queries themselves answer
+    return BroadphaseMeets(ToBt(min), ToBt(max), layerMask);
 }
 
 }  // namespace platform

@@ -16,11 +16,13 @@
 class btCollisionObject;
 class btCollisionShape;
 class btConvexShape;
+class btVector3;
 class btDiscreteDynamicsWorld;
 
 namespace platform {
 
 class Collider;
+class GameObject;
 class HingeJoint;
 class Rigidbody;
 class WheelCollider;
@@ -71,6 +73,9 @@ public:
                    QueryTriggerInteraction qti);
     int OverlapSphere(Vector3 center, float radius, std::span<Collider*> out, int layerMask,
                       QueryTriggerInteraction qti);
+    // Whether the broadphase box of a collider (trigger or not) on `layerMask` meets the box `min`..`max`. False
+    // means no overlap query inside that box can find anything there: a cheap test before many such queries.
+    bool AnyBoundsOverlap(Vector3 min, Vector3 max, int layerMask);
 
     // Longest cast the world accepts; longer (or infinite) lengths are clamped to it.
     static constexpr float kMaxCastDistance = 1.0e5f;
@@ -82,6 +87,10 @@ public:
     std::size_t MovedColliderCount() const { return movedColliders.size(); }
     std::size_t ContactPairCount() const { return pairs.size(); }
     std::int64_t StepCount() const { return stepCount; }
+
+    // Builds the Bullet parts of the bodies and colliders at and below `root` (inactive ones too) and makes room
+    // for them in the world's lists, so that switching them on later (a pane shattering) allocates nothing here.
+    void Prebuild(GameObject* root);
 
     // Registration, called by the components.
     void AddBody(Rigidbody* body);
@@ -137,6 +146,7 @@ private:
         int collision;  // index into collisionPool, -1 for triggers
     };
 
+    void MakeBulletBody(Rigidbody* body);
     void Attach(Collider* c);
     void Detach(Collider* c);
     void AddStandalone(Collider* c);
@@ -156,6 +166,10 @@ private:
     void Dispatch(const Event& e);
     void DropFromContacts(Collider* c);
     bool PassesFilter(const Collider* c, int layerMask, QueryTriggerInteraction qti) const;
+    // The query object's box (as a contact test takes it) meets a broadphase box on `layerMask`.
+    bool QueryMayTouch(int layerMask) const;
+    // A broadphase box on `layerMask` meets the box lo..hi.
+    bool BroadphaseMeets(const btVector3& lo, const btVector3& hi, int layerMask) const;
     int SweepAll(btConvexShape* shape, Vector3 origin, Quaternion rotation, Vector3 direction,
                  std::span<RaycastHit> out, float maxDistance, int layerMask, QueryTriggerInteraction qti,
                  bool closestOnly);
@@ -192,6 +206,8 @@ private:
     std::size_t dispatchIndex = 0;
     bool dispatching = false;
 
+    std::vector<Collider*> belowScratch;  // colliders below a body being added
+    std::vector<Rigidbody*> prebuildBodies;
     std::vector<RaycastHit> hitScratch;
     std::vector<Collider*> overlapScratch;
 };

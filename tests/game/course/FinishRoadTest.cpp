@@ -146,6 +146,50 @@ TEST_F(FinishRoadTest, OnlyTheTouchedWallBurstsAndEveryWallIsWholeAtTheNextShow)
         EXPECT_FALSE(c->Enabled());
 }
 
+// The walls are only tested while a car is somewhere in the box around all of them: a car barely reaching the
+// outermost corner of the first or the last platform's wall still bursts it.
+TEST_F(FinishRoadTest, ACarBarelyReachingTheOutermostCornerOfAnEndWallBurstsIt) {
+    const auto& platforms = manager->ScorePlatforms();
+    ASSERT_GE(platforms.size(), 2u);
+    platform::Vector3 middle;
+    int volumes = 0;
+    for (FinishRoadScorePlatform* p : platforms)
+        for (platform::Transform* v : {p->RightWallVolume(), p->LeftWallVolume()}) {
+            middle += v->Position();
+            ++volumes;
+        }
+    middle = middle / static_cast<float>(volumes);
+    const platform::Vector3 carHalf(1.0f, 0.5f, 2.0f);  // TestCar's box
+    TestCar car(platform::Vector3(0, 0, -100));
+    for (FinishRoadScorePlatform* p : {platforms.front(), platforms.back()})
+        for (bool right : {true, false}) {
+            SCOPED_TRACE(std::string(p == platforms.front() ? "first" : "last") + (right ? " right" : " left"));
+            platform::Transform* volume = right ? p->RightWallVolume() : p->LeftWallVolume();
+            platform::Vector3 corner, best;
+            float farthest = -1.0f;
+            for (int i = 0; i < 8; ++i) {
+                corner = volume->TransformPoint(
+                    platform::Vector3(i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f));
+                if ((corner - middle).SqrMagnitude() > farthest) {
+                    farthest = (corner - middle).SqrMagnitude();
+                    best = corner;
+                }
+            }
+            // The car's box overlaps the corner by 5 cm on every axis, from outside.
+            const platform::Vector3 out = best - volume->Position();
+            auto side = [](float d) { return d < 0 ? -1.0f : 1.0f; };
+            Hold(car, best + platform::Vector3(side(out.x) * (carHalf.x - 0.05f), side(out.y) * (carHalf.y - 0.05f),
+                                               side(out.z) * (carHalf.z - 0.05f)));
+            h.engine.RunFrame();
+            h.engine.RunFrame();
+            EXPECT_TRUE(right ? p->RightWallBreak() : p->LeftWallBreak());
+            car.go->transform()->SetPosition(platform::Vector3(0, 0, -100));
+            h.engine.RunFrame();
+            for (FinishRoadScorePlatform* q : platforms)
+                q->ResetPlatform();
+        }
+}
+
 TEST_F(FinishRoadTest, EnteringACameraZoneMakesItsCameraTheLiveOne) {
     const auto& configs = finish->CameraConfigs();
     ASSERT_EQ(configs.size(), 2u);

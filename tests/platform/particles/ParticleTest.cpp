@@ -76,6 +76,26 @@ TEST_F(ParticleTest, PlayAndStopReachChildrenBurstsFireAndOneShotsEnd) {
     EXPECT_TRUE(root->isEmitting());
 }
 
+// A pooled effect with its room made plays to its particle limit, children and bursts included, in the buffers it
+// already has (played mid-race, it must not allocate).
+TEST_F(ParticleTest, ReservedSystemsPlayToTheirLimitWithoutGrowingTheirParticleList) {
+    ParticleSystem* root = Make("puff");
+    root->main.maxParticles = 20;
+    root->emission.rateOverTime = 600.0f;
+    ParticleSystem* child = Make("grit", root->transform());
+    child->main.maxParticles = 8;
+    child->emission.bursts.push_back({0.0f, 50, 1, 0.01f});
+    root->ReserveParticles();
+    const float* rootBuffer = root->ParticleLifeLeft().data();
+    const float* childBuffer = child->ParticleLifeLeft().data();
+    root->Play();
+    engine.RunFrames(30);
+    EXPECT_EQ(root->particleCount(), 20);
+    EXPECT_EQ(child->particleCount(), 8);
+    EXPECT_EQ(root->ParticleLifeLeft().data(), rootBuffer);
+    EXPECT_EQ(child->ParticleLifeLeft().data(), childBuffer);
+}
+
 TEST_F(ParticleTest, DistanceEmissionAndSimulationSpeed) {
     ParticleSystem* p = Make("trail");
     p->emission.rateOverTime = 0.0f;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cfloat>
+#include <limits>
 
 #include "PhysicsScene.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -133,6 +134,39 @@ TEST_F(QueryTest, OverlapsFindCollidersInRegistrationOrderWithMasksAndTriggers) 
     // An oriented box: a thin slab turned 45° reaches the pillar's corner.
     EXPECT_EQ(Physics::OverlapBoxNonAlloc({1.2f, 2, 20}, {0.1f, 0.1f, 0.5f}, out, Quaternion::identity(), 1), 0);
     EXPECT_EQ(Physics::OverlapBoxNonAlloc({1.2f, 2, 20}, {0.1f, 0.1f, 1.0f}, out, Quaternion::Euler(0, 90, 0), 1), 1);
+}
+
+// A box the check rules out holds nothing for the overlap queries; a write moves the box it checks at once.
+TEST_F(QueryTest, CheckBoundsRulesOutOnlyBoxesWithNothingOfTheLayersInThem) {
+    struct Case {
+        const char* what;
+        Vector3 centre;
+        int mask;
+        bool mayHold;
+    };
+    const Case cases[] = {
+        {"around the pillar", {0, 2, 20}, 1, true},
+        {"beside the pillar", {3, 2, 20}, 1, false},
+        {"the pillar, other layers", {0, 2, 20}, 1 << kWater, false},
+        {"the water trigger", {0, 1, 10}, 1 << kWater, true},
+        {"down on the road", {0, 0, 50}, 1 << kRoad, true},
+    };
+    std::array<Collider*, 4> out{};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Bounds box(c.centre, {1, 1, 1});
+        EXPECT_EQ(Physics::CheckBounds(box, c.mask), c.mayHold);
+        if (!c.mayHold) {
+            EXPECT_EQ(Physics::OverlapBoxNonAlloc(c.centre, {0.5f, 0.5f, 0.5f}, out, Quaternion::identity(), c.mask,
+                                                  QueryTriggerInteraction::Collide),
+                      0);
+        }
+    }
+    pillar->transform()->SetPosition({3, 2, 20});
+    EXPECT_TRUE(Physics::CheckBounds(Bounds({3, 2, 20}, {1, 1, 1}), 1));
+    EXPECT_FALSE(Physics::CheckBounds(Bounds({0, 2, 20}, {1, 1, 1}), 1));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_TRUE(Physics::CheckBounds(Bounds({nan, 0, 0}, {1, 1, 1}), 1)) << "unknown: nothing ruled out";
 }
 
 TEST_F(QueryTest, BatchedRaysClampAnUnlimitedLength) {

@@ -3,6 +3,7 @@
 #include "platform/assets/FieldDescription.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 
 #include <string>
@@ -30,6 +31,9 @@ void FinishRoadScorePlatform::RecordRigidbodies() {
     bodies.insert(bodies.end(), leftWallRigidbodies.begin(), leftWallRigidbodies.end());
     rigidbodiesHandle.RecordRigidbodies(bodies);
     rigidbodiesHandle.SetLayers(GameLayer::Default);
+    // The wall colliders are switched on when a car bursts them: their parts are made now.
+    for (platform::Rigidbody* body : bodies)
+        if (body) platform::Physics::Prebuild(body->gameObject());
 }
 
 void FinishRoadScorePlatform::ResetPlatform() {
@@ -49,6 +53,11 @@ void FinishRoadScorePlatform::CheckCollision() {
     if (!rightWallBreak)
         rightWallBreak = CheckWall(rightWallTriggerVolumeHandler, rightWallRigidbodies, rightWallColliders);
     if (!leftWallBreak) leftWallBreak = CheckWall(leftWallTriggerVolumeHandler, leftWallRigidbodies, leftWallColliders);
+}
+
+void FinishRoadScorePlatform::EncloseWholeWalls(platform::Vector3& lo, platform::Vector3& hi) const {
+    if (!rightWallBreak) BreakApart::Enclose(rightWallTriggerVolumeHandler, lo, hi);
+    if (!leftWallBreak) BreakApart::Enclose(leftWallTriggerVolumeHandler, lo, hi);
 }
 
 bool FinishRoadScorePlatform::CheckWall(platform::Transform* volume,

@@ -7,6 +7,7 @@
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace platform {
 class Collider;
@@ -41,6 +42,10 @@ public:
     void SetScore(int value);
     // Bursts a wall whose trigger volume holds a car collider.
     void CheckCollision();
+    // Grows the world box `lo`..`hi` by the volumes of the walls still whole (what CheckCollision looks at).
+    void EncloseWholeWalls(platform::Vector3& lo, platform::Vector3& hi) const;
+    platform::Transform* RightWallVolume() const { return rightWallTriggerVolumeHandler; }
+    platform::Transform* LeftWallVolume() const { return leftWallTriggerVolumeHandler; }
 
     static void Describe(platform::FieldSet<FinishRoadScorePlatform>& f);
 

@@ -1,13 +1,17 @@
 #include "game/course/finish/FinishRoadScorePlatformManager.h"
 
+#include <limits>
+
 #include "platform/assets/FieldDescription.h"
 
+#include "game/course/finish/BreakApart.h"
 #include "game/course/finish/FinishRoadScorePlatform.h"
 #include "game/data/GameDataSystem.h"
 #include "game/data/settings/GameSetting.h"
 #include "game/data/settings/SettingUtility.h"
 #include "game/data/tables/LevelTable.h"
 #include "platform/engine/GameObject.h"
+#include "platform/physics/Physics.h"
 
 namespace game {
 
@@ -40,6 +44,15 @@ void FinishRoadScorePlatformManager::OnShow() {
 
 void FinishRoadScorePlatformManager::OnUpdate(float elapseSeconds) {
     RoadElement::OnUpdate(elapseSeconds);
+    // One test of the box around every wall still whole: while no car can be near any of them (most of the
+    // race), the walls' own overlap tests are skipped.
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    platform::Vector3 lo(kInf, kInf, kInf), hi(-kInf, -kInf, -kInf);
+    for (const FinishRoadScorePlatform* platform : scorePlatforms)
+        if (platform) platform->EncloseWholeWalls(lo, hi);
+    if (!(lo.x <= hi.x) || !platform::Physics::CheckBounds(platform::Bounds::FromMinMax(lo, hi),
+                                                           BreakApart::CarLayerMask))
+        return;
     for (FinishRoadScorePlatform* platform : scorePlatforms)
         if (platform) platform->CheckCollision();
 }

@@ -33,6 +33,8 @@ MudSplashEffectHandler::MudSplashEffectHandler(const platform::ParticleSystem* p
           [](platform::ParticleSystem* fx) { CourseFx::Destroy(fx); }),
       fxParent(parent) {
     currentPlayedFxs.reserve(16);
+    // Splashes are made while the course loads, not when the first car drives in.
+    fxPool.Prefill(PrefilledFx);
 }
 
 void MudSplashEffectHandler::UpdateFx(const CarCollisionGroups& collisionGroups, float elapseSeconds) {

@@ -37,6 +37,8 @@ public:
     }
 
 private:
+    // Splashes playing at once that the pool holds from the start (cars diving in together).
+    static constexpr int PrefilledFx = 8;
     static constexpr float ExpireSeconds = 1.0f;
 
     const platform::ParticleSystem* fxPrefab = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace game {
@@ -22,6 +23,9 @@ void BreakableGlassWall::Describe(platform::FieldSet<BreakableGlassWall>& f) {
 void BreakableGlassWall::OnInit() {
     RoadElement::OnInit();
     rigidbodiesHandle.RecordRigidbodies(piecesRigidbodies);
+    // The shards join the physics world when the pane shatters, mid-race: their parts are made now.
+    for (platform::Rigidbody* body : piecesRigidbodies)
+        if (body) platform::Physics::Prebuild(body->gameObject());
 }
 
 void BreakableGlassWall::OnShow() {

@@ -19,7 +19,9 @@ platform::ParticleSystem* CourseFx::Instantiate(const platform::ParticleSystem* 
     } else {
         t->SetPositionAndRotation(source->Position(), source->Rotation());
     }
-    return copy->GetComponent<platform::ParticleSystem>();
+    platform::ParticleSystem* fx = copy->GetComponent<platform::ParticleSystem>();
+    if (fx) fx->ReserveParticles();  // course effects are pooled and played mid-race
+    return fx;
 }
 
 void CourseFx::StopClearAndDeactivate(platform::ParticleSystem* fx) {

@@ -46,8 +46,8 @@ void WaterEffect::OnInit() {
         SetEnabled(false);
         return;
     }
-    waterRippleEffectHandlers.reserve(8);
-    waterSplashEffectHandlers.reserve(8);
+    waterRippleEffectHandlers.reserve(CarsInWater);
+    waterSplashEffectHandlers.reserve(CarsInWater);
 }
 
 std::unique_ptr<WaterEffect::FxPool> WaterEffect::MakePool(const platform::ParticleSystem* fxPrefab, bool resetScale) {
@@ -70,6 +70,9 @@ void WaterEffect::OnShow() {
     if (!owner) return;
     if (waterWaveFxPrefab) rippleFxPool = MakePool(waterWaveFxPrefab, true);
     if (waterSplashFxPrefab) waterSplashFxPool = MakePool(waterSplashFxPrefab, false);
+    // One ripple and one splash per car in the water, made now rather than when a car first drives in.
+    if (rippleFxPool) rippleFxPool->Prefill(CarsInWater);
+    if (waterSplashFxPool) waterSplashFxPool->Prefill(CarsInWater);
     waterEnterSplashEffectHandler =
         std::make_unique<WaterEnterSplashEffectHandler>(waterEnterSplashFxPrefab, cacheTransform);
 }

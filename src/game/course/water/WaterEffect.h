@@ -56,6 +56,8 @@ public:
 
 private:
     using FxPool = SimpleObjectPool<platform::ParticleSystem>;
+    // Cars whose ripple and splash the element keeps ready (the most a race has).
+    static constexpr int CarsInWater = 8;
     float WaterHeight() const;
     std::unique_ptr<FxPool> MakePool(const platform::ParticleSystem* fxPrefab, bool resetScale);
 

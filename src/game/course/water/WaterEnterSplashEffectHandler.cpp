@@ -27,7 +27,9 @@ WaterEnterSplashEffectHandler::WaterEnterSplashEffectHandler(const platform::Par
           [](platform::ParticleSystem* fx) { CourseFx::Destroy(fx); }) {
     prevCarColliderInfos.reserve(32);
     cacheCarColliderInfos.reserve(32);
-    playedFxInfos.reserve(32);
+    playedFxInfos.reserve(PrefilledFx);
+    // Splashes are made while the course loads, not when the first car dives in.
+    fxPool.Prefill(PrefilledFx);
 }
 
 void WaterEnterSplashEffectHandler::UpdateEnterSplashEffect(const CarCollisionGroups& collisionGroups,

@@ -33,6 +33,9 @@ public:
 
 private:
     static constexpr float LifeSeconds = 1.0f;
+    // Splashes playing at once that the pool holds from the start: every collider of every car may dive in and
+    // bob out and in again within a splash's life.
+    static constexpr int PrefilledFx = 48;
 
     const platform::ParticleSystem* fxPrefab = nullptr;
     platform::Transform* fxParent = nullptr;

@@ -112,6 +112,7 @@ platform::ParticleSystem* MapResourceSystem::CreateFx(
         platform::Object::Destroy(instance);
         throw std::runtime_error(fxTemplate->AssetPath() + ": an effect template needs a ParticleSystem on its root");
     }
+    fx->ReserveParticles();  // pooled effects play mid-race
     return fx;
 }
 

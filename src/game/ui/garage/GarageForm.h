@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/engine/Object.h"
 #include "game/ui/GameUIFormLogic.h"
+#include "platform/engine/Object.h"
 
 namespace platform {
 class Button;
@@ -29,6 +29,13 @@ public:
     platform::Button* FreeDiamondButton() const { return freeDiamondButton; }
     CarPropertyPanel* PropertyPanel() const { return propertyPanel; }
     const std::vector<GarageItemListBase*>& ItemLists() const { return itemLists; }
+    // The list of that class among ItemLists, or null.
+    template <class List>
+    List* ItemListOf() const {
+        for (GarageItemListBase* l : itemLists)
+            if (auto* list = dynamic_cast<List*>(l)) return list;
+        return nullptr;
+    }
     GarageItemListBase* ActiveItemList() const { return activeItemList; }
 
     void OnInit(void* userData) override;

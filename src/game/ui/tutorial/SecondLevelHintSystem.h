@@ -1,10 +1,28 @@
 #pragma once
 
 #include "game/core/systems/SystemBase.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/routines/Routine.h"
 
 namespace game {
 
-// Stand-in until the level hints land: exists during level 2 and shows no hint.
-class SecondLevelHintSystem final : public SystemWithId<SecondLevelHintSystem> {};
+class ControlHintForm;
+
+// Level 2's lessons over one stretch of the course: the meter that reads the wheel size as a speed, and one stop
+// with "swipe down" when a computer car is ahead. Removal stops both, restarts time and closes the hint form.
+class SecondLevelHintSystem final : public SystemWithId<SecondLevelHintSystem> {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    platform::Routine WheelScaleToSpeedHintCoroutine();
+    platform::Routine SwipeDownHintCoroutine();
+
+    platform::Routine wheelScaleToSpeedHintCoroutine;
+    platform::Routine swipeDownHintCoroutine;
+    platform::ObjectRef<ControlHintForm> controlHintForm;
+    bool formKept = false;
+};
 
 }  // namespace game

@@ -1,10 +1,18 @@
 #pragma once
 
 #include "game/core/systems/SystemBase.h"
+#include "platform/tasks/Task.h"
 
 namespace game {
 
-// Stand-in until the level hints land: never created yet, removed with the race.
-class UpgradeEngineGuideSystem final : public SystemWithId<UpgradeEngineGuideSystem> {};
+// A guide to the ready screen's engine upgrade while the engine is at level 1: only that upgrade button is left,
+// lifted above the mask with "UPGRADE!" until the player taps it (which buys the upgrade).
+class UpgradeEngineGuideSystem final : public SystemWithId<UpgradeEngineGuideSystem> {
+public:
+    void OnEnable() override;
+
+private:
+    platform::Task<> GuideAsync();
+};
 
 }  // namespace game
