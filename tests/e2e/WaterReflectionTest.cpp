@@ -54,7 +54,6 @@ struct WaterSession {
         PersistenceData save;
         save.level = level;
         save.qualityLevel = quality;
-        save.diamond = 0;  // no lent-car offer at the first touch
         save.lastVipRewardCollectUnixTime = test_support::kEpoch - 3600;
         test_support::WriteSave(dir, save);
         session.emplace(dir);
