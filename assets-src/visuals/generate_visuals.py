@@ -76,6 +76,7 @@ def material(name, color, floats=None, emission=None):
 
 
 WRITTEN_MESHES = set()
+MUD_MATERIAL = ASSET + "Material/Course/Mud.mat"
 
 
 def mesh(name, builder):
@@ -192,6 +193,18 @@ def side_ground_mesh(length):
     return mesh("Road/SideGround_%d" % round(length), b)
 
 
+def mud_surface_mesh():
+    """A unit plane of many small cells, so that the height map of the mud's tracks can press its surface in."""
+    b = MeshBuilder()
+    nx, nz = 16, 160
+    for i in range(nx):
+        for k in range(nz):
+            x0, x1 = -0.5 + i / nx, -0.5 + (i + 1) / nx
+            z0, z1 = -0.5 + k / nz, -0.5 + (k + 1) / nz
+            b.quad((x0, 0, z1), (x1, 0, z1), (x1, 0, z0), (x0, 0, z0))
+    return mesh("Course/MudSurface", b)
+
+
 def finish_line_mesh():
     """In the finish area's local units (scaled 12 × 6 × 2): two posts, a banner and a chequered strip."""
     b = MeshBuilder()
@@ -243,8 +256,19 @@ def box_collider(node):
     return None
 
 
+def dress_mud_surface(node, meshes):
+    """The mud's surface (its material is the mud's) gets the fine plane its tracks deform."""
+    renderers = [c for c in node.get("components", []) if c.get("type") == "MeshRenderer"]
+    if not any(MUD_MATERIAL in c.get("fields", {}).get("sharedMaterials", []) for c in renderers):
+        return
+    for c in node.get("components", []):
+        if c.get("type") == "MeshFilter":
+            c.setdefault("fields", {})["sharedMesh"] = meshes["mud"]
+
+
 def dress_course(node, meshes, mats, platform_index=None):
     """Every unit box a player can hit becomes visible, coloured by what it is."""
+    dress_mud_surface(node, meshes)
     name = node.get("name", "")
     layer = node.get("layer", 0)
     tag = node.get("tag", "")
@@ -410,7 +434,7 @@ def dress_map_sets():
 def main():
     cars = json.loads((ROOT / "assets-src" / "car" / "cars.json").read_text(encoding="utf-8"))
     meshes = {"cube": cube_mesh(), "road": road_mesh(), "tyre": tyre_mesh(0.4), "scenery": scenery_meshes(),
-              "finish": finish_line_mesh()}
+              "finish": finish_line_mesh(), "mud": mud_surface_mesh()}
     mats = {
         "white": material("White", (1, 1, 1)),
         "obstacle": material("Obstacle", (0.95, 0.55, 0.15)),

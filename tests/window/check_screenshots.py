@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Checks the windowed run's screenshots: none is blank, the player's car covers 2-25 % of each race frame with
-its middle in the lower middle of the picture, the garage car a larger share in the upper part, and two map sets
-give two different skies.
+its middle in the lower middle of the picture, the garage car a larger share in the upper part, two map sets
+give two different skies, the water the car drives through on level 6 mirrors it at the highest quality level and
+not at the lowest, and the mud of level 16 keeps the tracks of its wheels.
 
     check_screenshots.py DIR
 
-DIR holds start.png, level1-mid.png, level1-result.png, garage.png, level6-mid.png, race-display.png and
-result-form.png, and for the race and garage frames the masks of the player's car (start-car.png, ...,
-garage-car.png) that --screenshot-mask writes (tests/window/run writes them all). The race display, the result
-form and the garage must show text where their title labels lie."""
+DIR holds start.png, level1-mid.png, level1-result.png, garage.png, level6-mid.png, level6-mid-low.png (the same
+frame at the lowest quality level), level16-mid.png, race-display.png and result-form.png, and for the race and
+garage frames the masks of the player's car (start-car.png, ..., garage-car.png) that --screenshot-mask writes
+(tests/window/run writes them all). The race display, the result form and the garage must show text where their
+title labels lie."""
 import pathlib
 import struct
 import sys
@@ -149,12 +151,80 @@ def text_drawn(name, image, form, path):
     return ok
 
 
+def luminance_spread(values):
+    lum = [0.3 * r + 0.59 * g + 0.11 * b for r, g, b in values]
+    mean = sum(lum) / len(lum)
+    return (sum((v - mean) ** 2 for v in lum) / len(lum)) ** 0.5
+
+
+def car_box(car):
+    hits = [(x, y) for x, y, r, g, b in pixels(car) if r > 128]
+    if not hits:
+        return None
+    return min(x for x, _ in hits), max(x for x, _ in hits), min(y for _, y in hits), max(y for _, y in hits)
+
+
+def tracks(image, car):
+    """Behind the car (below it in the picture, past its shadow) the mud holds a dark track on each side of the
+    car's middle: in most rows the darkest pixel of each side is well below the row's median."""
+    box = car_box(car)
+    if not box:
+        print("tracks: no car pixels")
+        return False
+    width, height, channels, rows = image
+    x0, x1, y0, y1 = box
+    middle, tall = (x0 + x1) // 2, y1 - y0
+    band = range(y1 + tall // 3, min(height, y1 + tall + tall // 3))
+    reach = x1 - x0
+    tracked = 0
+    for y in band:
+        row = rows[y]
+        lum = [0.3 * row[x * channels] + 0.59 * row[x * channels + 1] + 0.11 * row[x * channels + 2]
+               for x in range(max(0, x0 - reach), min(width, x1 + reach))]
+        median = sorted(lum)[len(lum) // 2]
+        half = middle - max(0, x0 - reach)
+        if min(lum[:half]) < 0.7 * median and min(lum[half:]) < 0.7 * median:
+            tracked += 1
+    ok = len(band) > 0 and tracked >= len(band) // 2
+    print(f"mud behind the car: a dark track on both sides in {tracked} of {len(band)} rows: "
+          f"{'tracks' if ok else 'NO TRACKS'}")
+    return ok
+
+
+def reflection(high, low, car):
+    """The water just below the car (as tall as the car) holds its mirror image at the highest quality level: a
+    picture with structure, unlike the plain water of the lowest level at the same moment."""
+    height = car[1]
+    box = car_box(car)
+    if not box:
+        print("reflection: no car pixels")
+        return False
+    x0, x1, y0, y1 = box
+    bottom = min(height, y1 + 1 + (y1 - y0))
+
+    def region(image):
+        _, _, channels, rows = image
+        return [tuple(rows[y][x * channels:x * channels + 3]) for y in range(y1 + 1, bottom) for x in range(x0, x1 + 1)]
+
+    above, plain = region(high), region(low)
+    if not above:
+        print("reflection: the car is at the bottom of the picture")
+        return False
+    spread_high, spread_low = luminance_spread(above), luminance_spread(plain)
+    difference = sum(abs(a - b) for p, q in zip(above, plain) for a, b in zip(p, q)) / (3 * len(above))
+    ok = spread_high > 2 * spread_low + 5 and difference > 12
+    print(f"water below the car: luminance spread {spread_high:.1f} at the highest quality level, {spread_low:.1f} at "
+          f"the lowest, mean difference {difference:.1f}: {'mirrored' if ok else 'NO REFLECTION'}")
+    return ok
+
+
 def main(folder):
     folder = pathlib.Path(folder)
     shots = {n: read_png(folder / (n + ".png"))
-             for n in ("start", "level1-mid", "level1-result", "garage", "level6-mid", "race-display", "result-form")}
+             for n in ("start", "level1-mid", "level1-result", "garage", "level6-mid", "level6-mid-low",
+                       "level16-mid", "race-display", "result-form")}
     ok = all([not_blank(n, img) for n, img in shots.items()])
-    masks = {n: read_png(folder / (n + "-car.png")) for n in ("start", "level1-mid", "level6-mid")}
+    masks = {n: read_png(folder / (n + "-car.png")) for n in ("start", "level1-mid", "level6-mid", "level16-mid")}
     ok = all([player_car(n, masks[n]) for n in masks]) and ok
     # The garage shows its car large, in the upper part of the screen that the garage lists leave free.
     ok = player_car("garage", read_png(folder / "garage-car.png"), (0.08, 0.5), (0.2, 0.6)) and ok
@@ -166,7 +236,9 @@ def main(folder):
     distance = sum((a - b) ** 2 for a, b in zip(sky1, sky6)) ** 0.5
     different = distance > 30
     print(f"sky level 1 {sky1}, level 6 {sky6}: {'different' if different else 'THE SAME'}")
-    return 0 if ok and different else 1
+    mirrored = reflection(shots["level6-mid"], shots["level6-mid-low"], masks["level6-mid"])
+    muddy = tracks(shots["level16-mid"], masks["level16-mid"])
+    return 0 if ok and different and mirrored and muddy else 1
 
 
 if __name__ == "__main__":

@@ -33,4 +33,10 @@ void Graphics::ClearRenderTarget(bool clearDepth, bool clearColor) {
     if (IRenderBackend* b = RenderPipelineManager::Backend()) b->ClearRenderTarget(clearDepth, clearColor);
 }
 
+void Graphics::DrawRenderers(Camera& camera, int layerMask, const Material* overrideMaterial, int pass) {
+    if (RenderTexture::active) RenderTexture::active->MarkDrawn();
+    if (IRenderBackend* b = RenderPipelineManager::Backend())
+        b->DrawRenderers(camera, layerMask, overrideMaterial, pass);
+}
+
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 namespace platform {
 
+class Camera;
 class Material;
 class Mesh;
 class RenderTexture;
@@ -25,6 +26,8 @@ public:
     static void SetRenderTarget(RenderTexture* target);
     // Clears the active target.
     static void ClearRenderTarget(bool clearDepth, bool clearColor);
+    // Draws what `camera` sees of the renderers on `layerMask` into the active target with `overrideMaterial`.
+    static void DrawRenderers(Camera& camera, int layerMask, const Material* overrideMaterial, int pass = 0);
 
     static std::uint64_t BlitCount() { return blits; }
     static std::uint64_t DrawMeshCount() { return meshDraws; }

@@ -29,6 +29,9 @@ public:
     // A copy of every property; named like the source with " (Instance)" as the engine does.
     Material(const Material& source);
     Material& operator=(const Material&) = delete;
+    ~Material() override {
+        if (activePass == this) activePass = nullptr;
+    }
 
     void Deserialize(const nlohmann::json& fields, const std::string& assetPath) override;
 
@@ -37,8 +40,14 @@ public:
     int renderQueue = -1;  // -1: the shader's own queue
     int passCount = 1;     // passes of the shader, as the asset declares them
 
-    // Selects a pass for immediate drawing; false when the shader has no such pass.
-    bool SetPass(int pass) const { return pass >= 0 && pass < passCount; }
+    // Selects a pass for immediate drawing (Graphics::DrawMeshNow); false when the shader has no such pass.
+    bool SetPass(int pass) const {
+        if (pass < 0 || pass >= passCount) return false;
+        activePass = this;
+        return true;
+    }
+    // The material of the last pass selected, for the immediate draws that follow it (may be gone since).
+    static const Material* ActivePass() { return activePass; }
 
     // "_Color" and "_MainTex", the main properties.
     Color color() const { return GetColor(kColor); }
@@ -93,6 +102,7 @@ public:
     void CopyPropertiesFromMaterial(const Material& other);
 
 private:
+    static inline const Material* activePass = nullptr;
     static int ID(const std::string& name);
     static const int kColor;
     static const int kMainTex;

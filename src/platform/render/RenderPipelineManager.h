@@ -57,8 +57,16 @@ public:
     virtual void DrawMeshNow(const Mesh& /*mesh*/, const Matrix4x4& /*matrix*/, int /*materialPass*/) {}
     virtual void SetRenderTarget(RenderTexture* /*target*/) {}
     virtual void ClearRenderTarget(bool /*clearDepth*/, bool /*clearColor*/) {}
+    // Draws the renderers on `layerMask` that `camera` sees into the active target with `overrideMaterial`'s pass.
+    virtual void DrawRenderers(Camera& /*camera*/, int /*layerMask*/, const Material* /*overrideMaterial*/,
+                               int /*pass*/) {}
+    // The texture was released or is going: what the backend keeps for it may go too.
+    virtual void ReleaseRenderTexture(const RenderTexture* /*texture*/) {}
 };
 
+// Renderer 0 is the forward renderer that draws what a camera sees; a camera naming another renderer draws only
+// that renderer's features (the mud's depth cameras).
+//
 // Renders every enabled camera in the loop's Render phase: base cameras by ascending depth (then enable order),
 // each followed by the enabled overlays on its stack. Every camera rendered gets beginCameraRendering before and
 // endCameraRendering after it is drawn, with or without a window.

@@ -3,9 +3,21 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/render/RenderPipelineManager.h"
+
 namespace platform {
 
 RenderTexture* RenderTexture::active = nullptr;
+
+RenderTexture::~RenderTexture() {
+    if (active == this) active = nullptr;
+    if (IRenderBackend* b = RenderPipelineManager::Backend()) b->ReleaseRenderTexture(this);
+}
+
+void RenderTexture::Release() {
+    created = false;
+    if (IRenderBackend* b = RenderPipelineManager::Backend()) b->ReleaseRenderTexture(this);
+}
 
 namespace {
 std::vector<std::shared_ptr<RenderTexture>>& Temporaries() {

@@ -19,6 +19,9 @@ public:
         width = w;
         height = h;
     }
+    ~RenderTexture() override;
+    RenderTexture(const RenderTexture&) = delete;
+    RenderTexture& operator=(const RenderTexture&) = delete;
 
     int depth = 0;
     RenderTextureFormat format = RenderTextureFormat::ARGB32;
@@ -29,7 +32,8 @@ public:
         created = width > 0 && height > 0;
         return created;
     }
-    void Release() { created = false; }
+    // Gives back what the renderer holds for it; the next use creates it again.
+    void Release();
     bool IsCreated() const { return created; }
     // Times the target was cleared or drawn into (tests and diagnostics of headless render logic).
     int DrawCount() const { return drawCount; }

@@ -2,6 +2,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/GL.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Shader.h"
@@ -29,7 +30,7 @@ void MudDepthRenderFeature::CustomDepthPass::Execute(platform::Camera& camera) {
     const int cullingMask = camera.cullingMask;
     camera.cullingMask = layerMask;
     if (depthMaterial) depthMaterial->SetFloat(MaxDepth, camera.farClipPlane);
-    // The window front end draws the culled renderers with the override material here.
+    platform::Graphics::DrawRenderers(camera, layerMask, depthMaterial.get(), 0);
     camera.cullingMask = cullingMask;
     platform::RenderTexture::active = previous;
     ++executeCount;

@@ -1,28 +1,73 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "game/core/systems/SystemBase.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/math/Vector4.h"
+#include "platform/render/Matrix4x4.h"
+#include "platform/render/RenderPipelineManager.h"
 
 namespace platform {
+class Camera;
+class GameEventArgs;
+class Material;
 class RenderTexture;
-}
+class Transform;
+}  // namespace platform
 
 namespace game {
 
-// Stand-in until water reflections land: exists while the race procedure is current, draws nothing and hands out
-// no reflection texture.
+// Planar reflections for the water surfaces of a race. Waters ask for a reflection at their height while the
+// player's car is near; one actor (a render texture and a hidden camera) serves every water within 0.1 of its
+// height. Before each scene camera renders, every actor renders that camera's view mirrored about its plane and
+// blurs it. Quality levels without water reflections get no texture, and switching to one drops every actor.
 class WaterReflectionSystem final : public SystemWithId<WaterReflectionSystem> {
 public:
-    // The reflection at a water height, or none (reflections are not drawn yet).
-    std::shared_ptr<platform::RenderTexture> RequestReflectionTextureAtHeight(float height);
-    void ReleaseReflectionTextureAtHeight(float height);
+    // Heights within this of an actor's share it, for requests and releases alike.
+    static constexpr float HeightTolerance = 0.1f;
 
-    // Requests not yet released (tests, diagnostics).
-    int OpenRequestCount() const { return openRequests; }
+    struct ReflectionActor {
+        float height = 0.0f;
+        std::shared_ptr<platform::RenderTexture> reflectionTexture;
+        platform::ObjectRef<platform::Camera> reflectionCamera;
+        int refCount = 0;
+    };
+
+    // The reflection at a water height, or none when the quality level has reflections off.
+    std::shared_ptr<platform::RenderTexture> RequestReflectionTextureAtHeight(float height);
+    // Gives back a reference taken at `height`; the last one destroys the actor.
+    void ReleaseReflectionTextureAtHeight(float height);
+    // Destroys every actor (the holder of the reflection cameras stays).
+    void Clear();
+    const std::vector<ReflectionActor>& ReflectionActors() const { return reflectionActors; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnApplicationQuit() override;
+    void OnQualityLevelChanged(void* sender, const platform::GameEventArgs& e);
+
+    // Renders every actor's mirrored view of `camera` (scene cameras only) and blurs it.
+    void BeginCameraRendering(platform::Camera* camera);
+    void RenderMirror(platform::Camera& mainCamera, platform::Camera& reflectionCamera, float height);
+    void BlurReflectionTexture(platform::RenderTexture& reflectionTexture);
+
+    // Reflection about the horizontal plane y = height.
+    static platform::Matrix4x4 GetMirrorMatrix(float height);
+    // The water plane in the reflection camera's space (normal, distance), for its oblique near plane.
+    static platform::Vector4 GetMirrorPlane(const platform::Camera& reflectionCamera, float height);
 
 private:
-    int openRequests = 0;
+    void Subscribe(bool subscribe);
+    void DestroyActor(ReflectionActor& actor);
+    platform::Transform* ReflectionCameraParent();
+
+    platform::ObjectRef<platform::Transform> reflectionCameraParent;
+    std::vector<ReflectionActor> reflectionActors;
+    std::shared_ptr<platform::Material> dualBlurMaterial;
+    platform::CameraRenderEvent::HandlerId beginCameraRenderingHandler = 0;
+    bool qualitySubscribed = false;
 };
 
 }  // namespace game

@@ -16,13 +16,17 @@
 #include "platform/render/GL.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/RendererRegistry.h"
 #include "platform/render/Texture2D.h"
 #include "platform/window/gl/GlUiPass.h"
+#include "platform/window/gl/GlProgram.h"
+#include "platform/window/gl/GlTexturePasses.h"
 
 namespace platform {
 
@@ -39,6 +43,9 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
+uniform int uDeform;
+uniform sampler2D uHeightMap;
+uniform mat4 uWorldToTexture;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
@@ -46,6 +53,11 @@ out vec2 vUv;
 out vec4 vLight;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
+    // Mud: the height map of its tracks presses the surface in (red, metres over 0.5) and pushes a rim up (green).
+    if (uDeform != 0) {
+        vec2 track = texture(uHeightMap, (uWorldToTexture * world).xy).rg;
+        world.y += track.g * 0.06 - track.r * 0.5;
+    }
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
     vColor = aColor;
@@ -78,6 +90,12 @@ uniform vec2 uFog;
 uniform sampler2DShadow uShadowMap;
 uniform int uShadows;
 uniform vec3 uEmission;
+uniform int uDeform;
+uniform sampler2D uHeightMap;
+uniform mat4 uWorldToTexture;
+uniform int uReflect;
+uniform sampler2D uReflection;
+uniform vec2 uTargetSize;
 out vec4 fragColor;
 float Shadow(vec3 n) {
     if (uShadows == 0) return 1.0;
@@ -104,7 +122,14 @@ void main() {
                    : smoothstep(cone.w, min(1.0, cone.w + 0.05 + 0.2 * (1.0 - cone.w)), dot(-normalize(d), cone.xyz));
         light += uPointColor[i] * k * k * spot * max(dot(n, normalize(d)), 0.0);
     }
+    if (uDeform != 0) {
+        // Tracks are darker and wetter, the pushed-up rim lighter.
+        vec2 track = texture(uHeightMap, (uWorldToTexture * vec4(vWorld, 1.0)).xy).rg;
+        albedo.rgb *= (1.0 - 0.45 * clamp(track.r * 8.0, 0.0, 1.0)) * (1.0 + 0.3 * track.g);
+    }
     vec3 color = albedo.rgb * light + uEmission;
+    // Water: the mirrored view, drawn for this very screen, at this pixel.
+    if (uReflect != 0) color = mix(color, texture(uReflection, gl_FragCoord.xy / uTargetSize).rgb, 0.6);
     float distance = length(vWorld - uCameraPosition);
     float fog = uFog.y > uFog.x ? clamp((distance - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0) : 0.0;
     fragColor = vec4(mix(color, uFogColor, fog), albedo.a);
@@ -156,43 +181,6 @@ void main() {
 }
 )";
 
-unsigned Compile(GLenum type, const char* source) {
-    const GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        throw std::runtime_error(std::string("shader does not compile: ") + log);
-    }
-    return shader;
-}
-
-unsigned Link(const char* vertex, const char* fragment) {
-    const GLuint program = glCreateProgram();
-    const GLuint vs = Compile(GL_VERTEX_SHADER, vertex), fs = Compile(GL_FRAGMENT_SHADER, fragment);
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        throw std::runtime_error(std::string("shader program does not link: ") + log);
-    }
-    return program;
-}
-
-// Matrix4x4 is m[row][col]; GL reads columns, so every upload transposes.
-void SetMatrix(unsigned program, const char* name, const Matrix4x4& m) {
-    glUniformMatrix4fv(glGetUniformLocation(program, name), 1, GL_TRUE, &m.m[0][0]);
-}
-
 // Transpose of the inverse of the upper 3×3 (normals under non-uniform scale), row-major for upload.
 void NormalMatrix(const Matrix4x4& model, float out[9]) {
     const Matrix4x4 inverse = model.Inverse();
@@ -220,6 +208,16 @@ struct Frustum {
         return true;
     }
 };
+
+// Where the camera's view comes from; a mirrored view's eye lies under the water, not at its transform.
+Vector3 EyeOf(const Camera& camera) {
+    return camera.cameraToWorldMatrix().MultiplyPoint(Vector3::zero());
+}
+
+const std::string kReflectionMap = "_ReflectionMap";
+const std::string kFinalHeightTex = "_FinalHeightTex";
+const std::string kWorldToTextureMat = "_WorldToTextureMat";
+const std::string kDeformOn = "_DEFORM_ON";
 
 bool InMask(int mask, int layer) {
     return layer >= 0 && layer < 32 && ((static_cast<unsigned>(mask) >> layer) & 1u) != 0;
@@ -269,6 +267,7 @@ GlRenderer::GlRenderer() {
     litSlots = SlotsOf(litProgram);
     shadowSlots = SlotsOf(shadowProgram);
     maskSlots = SlotsOf(maskProgram);
+    passes = std::make_unique<GlTexturePasses>([this](const Texture* t) { return TextureId(t); });
     const unsigned char white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture);
     glBindTexture(GL_TEXTURE_2D, whiteTexture);
@@ -305,6 +304,12 @@ int GlRenderer::DrawCalls() const {
 
 GlRenderer::~GlRenderer() {
     ui.reset();
+    passes.reset();
+    if (immediateVao) {
+        glDeleteVertexArrays(1, &immediateVao);
+        glDeleteBuffers(1, &immediateVbo);
+        glDeleteBuffers(1, &immediateEbo);
+    }
     for (auto& [key, m] : meshes) {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vbo);
@@ -572,10 +577,14 @@ void GlRenderer::SetCameraUniforms(const Camera& camera, const Matrix4x4& viewPr
     glUniform1i(glGetUniformLocation(litProgram, "uTexture"), 0);
     glUniform1i(glGetUniformLocation(litProgram, "uShadowMap"), 1);
     glUniform1i(glGetUniformLocation(litProgram, "uShadows"), shadowsThisCamera ? 1 : 0);
+    glUniform1i(glGetUniformLocation(litProgram, "uHeightMap"), 2);
+    glUniform1i(glGetUniformLocation(litProgram, "uReflection"), 3);
+    glUniform2f(glGetUniformLocation(litProgram, "uTargetSize"), static_cast<float>(targetWidth),
+                static_cast<float>(targetHeight));
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowsThisCamera ? shadowDepth : 0);
     glActiveTexture(GL_TEXTURE0);
-    const Vector3 eye = camera.transform()->Position();
+    const Vector3 eye = EyeOf(camera);
     glUniform3f(glGetUniformLocation(litProgram, "uCameraPosition"), eye.x, eye.y, eye.z);
     glUniform3f(glGetUniformLocation(litProgram, "uFogColor"), fog.r, fog.g, fog.b);
     if (RenderSettings::fog)
@@ -627,14 +636,21 @@ void GlRenderer::SetCameraUniforms(const Camera& camera, const Matrix4x4& viewPr
 }
 
 void GlRenderer::DrawCamera(Camera& camera) {
-    if (camera.targetTexture) return;  // render textures (reflections) are not drawn yet
+    if (camera.rendererIndex != 0) return;  // its renderer's features drew what it shows
     RenderShadows(camera);
-    glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+    // A camera with a render texture (a water's mirrored view) draws into it, the others into the frame.
+    RenderTexture* texture = camera.targetTexture.get();
+    if (texture)
+        passes->BindTarget(*texture);
+    else
+        glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+    targetWidth = texture ? std::max(texture->width, 1) : target.width;
+    targetHeight = texture ? std::max(texture->height, 1) : target.height;
     const Rect r = camera.rect;
-    const int x = static_cast<int>(std::lround(r.x * target.width)),
-              y = static_cast<int>(std::lround(r.y * target.height));
-    const int w = std::max(1, static_cast<int>(std::lround(r.width * target.width)));
-    const int h = std::max(1, static_cast<int>(std::lround(r.height * target.height)));
+    const int x = static_cast<int>(std::lround(r.x * targetWidth)),
+              y = static_cast<int>(std::lround(r.y * targetHeight));
+    const int w = std::max(1, static_cast<int>(std::lround(r.width * targetWidth)));
+    const int h = std::max(1, static_cast<int>(std::lround(r.height * targetHeight)));
     glViewport(x, y, w, h);
     glScissor(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
@@ -666,6 +682,130 @@ void GlRenderer::DrawCamera(Camera& camera) {
     DrawMeshes(camera, viewProjection, false);
     DrawParticles(camera, view, projection);
     if (ui) ui->DrawWorldTexts(camera, viewProjection);
+}
+
+void GlRenderer::SetRenderTextureInputs(const Material* material, const DrawSlots& slots) {
+    // Mud deforms by its height map while the quality level lets it.
+    unsigned heightMap = 0;
+    if (material && material->IsKeywordEnabled(kDeformOn))
+        heightMap = passes->ColorOf(dynamic_cast<const RenderTexture*>(material->GetTexture(kFinalHeightTex).get()));
+    glUniform1i(slots.deform, heightMap ? 1 : 0);
+    if (heightMap) {
+        const Matrix4x4 m = material->GetMatrix(kWorldToTextureMat);
+        glUniformMatrix4fv(slots.worldToTexture, 1, GL_TRUE, &m.m[0][0]);
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_2D, heightMap);
+    }
+    // Water mirrors the scene where a reflection was rendered for it.
+    unsigned reflection = 0;
+    if (material && material->HasProperty(kReflectionMap)) {
+        const auto* texture = dynamic_cast<const RenderTexture*>(material->GetTexture(kReflectionMap).get());
+        if (texture && texture->IsCreated()) reflection = passes->ColorOf(texture);
+    }
+    glUniform1i(slots.reflect, reflection ? 1 : 0);
+    if (reflection) {
+        glActiveTexture(GL_TEXTURE3);
+        glBindTexture(GL_TEXTURE_2D, reflection);
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+unsigned GlRenderer::TextureId(const Texture* texture) const {
+    if (const auto* rt = dynamic_cast<const RenderTexture*>(texture)) {
+        const unsigned id = passes->ColorOf(rt);
+        return id ? id : whiteTexture;
+    }
+    const auto it = textures.find(dynamic_cast<const Texture2D*>(texture));
+    return it != textures.end() ? it->second.id : whiteTexture;
+}
+
+// Immediate drawing goes to the active render texture; the frame itself is never a blit's target.
+RenderTexture* GlRenderer::BindActiveTarget(RenderTexture* destination) {
+    RenderTexture* to = destination ? destination : RenderTexture::active;
+    if (to) passes->BindTarget(*to);
+    return to;
+}
+
+void GlRenderer::Blit(const Texture* source, RenderTexture* destination, const Material* material, int pass) {
+    if (!BindActiveTarget(destination)) return;
+    passes->Blit(TextureId(source), material, pass);
+}
+
+void GlRenderer::CopyTexture(const RenderTexture* source, RenderTexture* destination) {
+    if (!destination) return;
+    passes->BindTarget(*destination);
+    passes->Blit(TextureId(source), nullptr, 0);
+}
+
+void GlRenderer::ClearRenderTarget(bool clearDepth, bool clearColor) {
+    RenderTexture* to = BindActiveTarget(nullptr);
+    if (!to) return;
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glDepthMask(GL_TRUE);
+    glClear((clearColor ? GL_COLOR_BUFFER_BIT : 0) | (clearDepth && to->depth > 0 ? GL_DEPTH_BUFFER_BIT : 0));
+}
+
+void GlRenderer::ReleaseRenderTexture(const RenderTexture* texture) {
+    passes->Forget(texture);
+}
+
+void GlRenderer::BeginDepthDrawing(const Matrix4x4& projection, const Material* material) {
+    const unsigned program = passes->DepthProgram();
+    glUseProgram(program);
+    SetMatrix(program, "uProjection", projection);
+    glUniform1f(glGetUniformLocation(program, "uMaxDepth"), GlTexturePasses::MaxDepthOf(material));
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::DrawMeshNow(const Mesh& mesh, const Matrix4x4& matrix, int) {
+    if (!BindActiveTarget(nullptr) || mesh.triangles.empty()) return;
+    BeginDepthDrawing(GL::Projection(), Material::ActivePass());
+    SetMatrix(passes->DepthProgram(), "uModelView", matrix);
+    DrawImmediate(mesh);
+}
+
+void GlRenderer::DrawImmediate(const Mesh& mesh) {
+    if (!immediateVao) {
+        glGenVertexArrays(1, &immediateVao);
+        glGenBuffers(1, &immediateVbo);
+        glGenBuffers(1, &immediateEbo);
+    }
+    glBindVertexArray(immediateVao);
+    glBindBuffer(GL_ARRAY_BUFFER, immediateVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vector3)), mesh.vertices.data(),
+                 GL_STREAM_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), nullptr);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, immediateEbo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.triangles.size() * sizeof(int)),
+                 mesh.triangles.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.triangles.size()), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    ++drawCalls;
+}
+
+void GlRenderer::DrawRenderers(Camera& camera, int layerMask, const Material* overrideMaterial, int) {
+    if (!BindActiveTarget(nullptr)) return;
+    BeginDepthDrawing(camera.projectionMatrix(), overrideMaterial);
+    const unsigned program = passes->DepthProgram();
+    const GLint modelView = glGetUniformLocation(program, "uModelView");
+    const Matrix4x4 view = camera.worldToCameraMatrix();
+    for (Behaviour* b : RendererRegistry::Enabled(RenderKind::Mesh)) {
+        auto* renderer = static_cast<MeshRenderer*>(b);
+        const std::shared_ptr<Mesh>* mesh = DrawableMesh(*renderer, camera);
+        if (!mesh || !InMask(layerMask, renderer->gameObject()->Layer())) continue;
+        const Matrix4x4 m = view * LocalToWorldMatrix(*renderer->transform());
+        glUniformMatrix4fv(modelView, 1, GL_TRUE, &m.m[0][0]);
+        DrawGpuMesh(*Upload(*mesh));
+        ++drawCalls;
+    }
+    glBindVertexArray(0);
 }
 
 void GlRenderer::DrawMask(Camera& camera, const Transform* root) {
@@ -700,7 +840,7 @@ void GlRenderer::DrawMask(Camera& camera, const Transform* root) {
 void GlRenderer::DrawMeshes(Camera& camera, const Matrix4x4& viewProjection, bool shadowPass) {
     const DrawSlots& slots = shadowPass ? shadowSlots : litSlots;
     const Frustum frustum(viewProjection);
-    const Vector3 eye = camera.transform()->Position();
+    const Vector3 eye = EyeOf(camera);
     const float fogCull = !shadowPass && RenderSettings::fog ? RenderSettings::fogEndDistance : 0.0f;
     if (shadowPass) SetMatrix(shadowProgram, "uViewProjection", viewProjection);
     for (Behaviour* b : RendererRegistry::Enabled(RenderKind::Mesh)) {
@@ -725,6 +865,8 @@ void GlRenderer::DrawMeshes(Camera& camera, const Matrix4x4& viewProjection, boo
         } else {
             const Surface surface = SurfaceOf(*renderer);
             SetDrawUniforms(slots, model, &surface);
+            SetRenderTextureInputs(renderer->sharedMaterials.empty() ? nullptr : renderer->sharedMaterials[0].get(),
+                                   slots);
         }
         DrawGpuMesh(*gpu);
         ++drawCalls;
@@ -764,6 +906,9 @@ GlRenderer::DrawSlots GlRenderer::SlotsOf(unsigned program) {
     slots.worldUv = glGetUniformLocation(program, "uWorldUv");
     slots.emission = glGetUniformLocation(program, "uEmission");
     slots.textured = glGetUniformLocation(program, "uTexture") >= 0;
+    slots.deform = glGetUniformLocation(program, "uDeform");
+    slots.worldToTexture = glGetUniformLocation(program, "uWorldToTexture");
+    slots.reflect = glGetUniformLocation(program, "uReflect");
     return slots;
 }
 

@@ -15,10 +15,13 @@ namespace platform {
 
 class Camera;
 class GlUiPass;
+class GlTexturePasses;
 class Light;
 class Mesh;
 class Material;
 class MeshRenderer;
+class RenderTexture;
+class Texture;
 class Texture2D;
 class Transform;
 
@@ -41,6 +44,12 @@ public:
     void ReadBackBuffer(std::vector<std::uint8_t>& rgba, int& width, int& height) const;
 
     void DrawCamera(Camera& camera) override;
+    void Blit(const Texture* source, RenderTexture* destination, const Material* material, int pass) override;
+    void CopyTexture(const RenderTexture* source, RenderTexture* destination) override;
+    void DrawMeshNow(const Mesh& mesh, const Matrix4x4& matrix, int materialPass) override;
+    void ClearRenderTarget(bool clearDepth, bool clearColor) override;
+    void DrawRenderers(Camera& camera, int layerMask, const Material* overrideMaterial, int pass) override;
+    void ReleaseRenderTexture(const RenderTexture* texture) override;
     // A test aid: redraws what `camera` sees as a mask, white where a renderer under `root` is the nearest surface
     // and black elsewhere, onto the back buffer (read it with ReadBackBuffer).
     void DrawMask(Camera& camera, const Transform* root);
@@ -62,6 +71,7 @@ private:
     // Where a program takes what every draw sets; -1 where it has no such uniform (GL ignores those).
     struct DrawSlots {
         int model = -1, normal = -1, color = -1, st = -1, worldUv = -1, emission = -1;
+        int deform = -1, worldToTexture = -1, reflect = -1;  // the render textures a lit draw reads
         bool textured = false;
     };
     // What one draw shows of its material.
@@ -94,6 +104,15 @@ private:
     void DrawMeshes(Camera& camera, const Matrix4x4& viewProjection, bool shadowPass);
     void DrawParticles(Camera& camera, const Matrix4x4& view, const Matrix4x4& viewProjection);
     void RenderShadows(Camera& camera);
+    // The GL texture of any texture a material or blit names (white when it has none yet).
+    unsigned TextureId(const Texture* texture) const;
+    // Binds `destination`, else the active render texture; null when both are the screen.
+    RenderTexture* BindActiveTarget(RenderTexture* destination);
+    // The render textures a lit draw reads: the mud's height map, the water's reflection.
+    void SetRenderTextureInputs(const Material* material, const DrawSlots& slots);
+    // Heights for depth cameras: the depth program with `material`'s depth scale.
+    void BeginDepthDrawing(const Matrix4x4& projection, const Material* material);
+    void DrawImmediate(const Mesh& mesh);
     Color SkyColor(const Camera& camera) const;
     // The directional light that is the sun (or moon) for `camera`; with `casting`, among those casting shadows.
     static const Light* SunOf(const Camera& camera, bool casting);
@@ -101,6 +120,8 @@ private:
     unsigned litProgram = 0, shadowProgram = 0, particleProgram = 0, maskProgram = 0;
     DrawSlots litSlots, shadowSlots, maskSlots;
     unsigned whiteTexture = 0;
+    std::unique_ptr<GlTexturePasses> passes;
+    unsigned immediateVao = 0, immediateVbo = 0, immediateEbo = 0;
     unsigned particleVao = 0, particleVbo = 0;
     Target target;
     unsigned shadowFbo = 0, shadowDepth = 0;
@@ -108,6 +129,7 @@ private:
     bool shadowsThisCamera = false;
     Matrix4x4 lightViewProjection = Matrix4x4::identity();
     int windowWidth = 0, windowHeight = 0;
+    int targetWidth = 0, targetHeight = 0;  // of the camera being drawn
     int drawCalls = 0;
     std::unordered_map<const Mesh*, GpuMesh> meshes;
     std::unordered_map<const Texture2D*, GpuTexture> textures;
