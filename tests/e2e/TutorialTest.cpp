@@ -285,6 +285,29 @@ TEST(TutorialTest, AGuideWhoseGarageNeverOpensLetsGoOfTheScreen) {
     EXPECT_EQ(platform::UnobservedErrorCount(), 0);
 }
 
+// A player who reaches the guide's level without the new car's price in diamonds (a lost finale, say) is not led
+// to a purchase button that cannot be pressed, behind a mask that holds every other tap.
+TEST(TutorialTest, AGuideThePlayerCannotPayForIsSkippedAndTheRaceStarts) {
+    const auto dir = test_support::FreshDataDir("tutorial-guide-poor");
+    PersistenceData save = SaveAt(Utility::SettingUtility::TutorialSetting()
+                                      ? Utility::SettingUtility::TutorialSetting()->GuidePurchaseNewCarOrNewPartLevel()
+                                      : 6);
+    save.diamond = 0;
+    test_support::WriteSave(dir, save);
+    test_support::GameSession session(dir);
+    ASSERT_TRUE(test_support::RunUntil(session.Host(), LevelReady, 60 * 60));
+    session.Host().RunFrames(120);
+    EXPECT_EQ(PurchaseNewCarOrNewPartGuideSystem::Get(), nullptr);
+    EXPECT_FALSE(Open(GuideForm::UniqueId()));
+    ASSERT_TRUE(Black());
+    EXPECT_FALSE(Black()->BlockGameObject()->ActiveSelf());
+    ControlForm* pad = UIUtility::GetForm<ControlForm>(ControlForm::UniqueId());
+    ASSERT_TRUE(pad && test_support::TapObject(pad->TouchPadGameObject()));
+    auto racing = [] { return InRaceBaseSystem::Get() != nullptr; };
+    EXPECT_TRUE(test_support::RunUntil(session.Host(), racing, 60 * 10));
+    EXPECT_EQ(platform::UnobservedErrorCount(), 0);
+}
+
 // Nothing in the flow makes this guide: it is made here on the ready screen, as a later flow would.
 TEST(TutorialTest, TheEngineGuideLiftsTheEngineButtonAloneAndPutsItBackAfterTheTap) {
     const auto dir = test_support::FreshDataDir("tutorial-engine-guide");

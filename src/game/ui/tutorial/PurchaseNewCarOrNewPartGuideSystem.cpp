@@ -105,7 +105,10 @@ platform::Task<> PurchaseNewCarOrNewPartGuideSystem::GuideAsync() {
     auto self = SharedThis(this);
     const bool carBranch = guidePurchaseCarValue != nullptr;
     const int wheelId = Table::CarTable::valueList[0]->AvailableWheelIdList[0];
-    if (!carBranch && GameDataSystem::Get()->DiamondCount() < Table::WheelTable::GetValueOrThrErr(wheelId).Price) {
+    // Without the price the purchase button cannot be pressed, and the mask would hold every other tap for ever.
+    const int price =
+        carBranch ? guidePurchaseCarValue->UnlockPrice : Table::WheelTable::GetValueOrThrErr(wheelId).Price;
+    if (GameDataSystem::Get()->DiamondCount() < price) {
         RemoveIfRegistered();
         co_return;
     }
