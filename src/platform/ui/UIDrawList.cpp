@@ -30,12 +30,6 @@ Rect ScreenBounds(const RectTransform& rt) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
-    const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 }  // namespace
 
 void UIPlacement::Place(const Graphic& g, std::vector<int>& reversed) {
@@ -108,7 +102,7 @@ const std::vector<const UIDrawItem*>& UIDrawList::Build() {
         if (item.clipped) {
             item.clip = ScreenBounds(*item.placement.masks[0]);
             for (std::size_t m = 1; m < item.placement.masks.size(); ++m)
-                item.clip = Intersect(item.clip, ScreenBounds(*item.placement.masks[m]));
+                item.clip = Rect::Intersect(item.clip, ScreenBounds(*item.placement.masks[m]));
         }
         index.push_back(static_cast<std::uint32_t>(i));
     }

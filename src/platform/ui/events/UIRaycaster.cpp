@@ -51,12 +51,6 @@ Rect Bounds(const Quad& q) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
-    const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 bool InsideMasks(const UIPlacement& p, Vector2 point) {
     for (const RectTransform* m : p.masks)
         if (!Contains(ScreenQuad(*m), point)) return false;
@@ -133,7 +127,7 @@ std::vector<UIRaycaster::VisibleTarget> UIRaycaster::VisibleTargets() {
         t.alpha = item.graphic->Alpha() * item.groupAlpha;
         if (t.alpha <= 0.0f) continue;
         Rect r = Bounds(ScreenQuad(*item.graphic->GetRectTransform()));
-        if (item.clipped) r = Intersect(r, item.clip);
+        if (item.clipped) r = Rect::Intersect(r, item.clip);
         if (r.width <= 0.0f || r.height <= 0.0f) continue;
         t.screenRect = r;
         t.sortingOrder = item.placement.sortingOrder;

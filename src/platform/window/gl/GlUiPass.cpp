@@ -18,6 +18,7 @@
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/RawImage.h"
 #include "platform/ui/graphics/Text.h"
+#include "platform/window/gl/GlProgram.h"
 
 namespace platform {
 
@@ -82,20 +83,6 @@ void main() {
 }
 )";
 
-unsigned CompileUi(GLenum type, const char* source) {
-    const GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        throw std::runtime_error(std::string("UI shader does not compile: ") + log);
-    }
-    return shader;
-}
-
 const std::string kGrayShader = "UI/Gray";
 const std::string kFlowLightShader = "UI/FlowLight";
 const std::string kLightTexture = "_LightTexture";
@@ -104,13 +91,7 @@ const std::string kLightTexture = "_LightTexture";
 
 GlUiPass::GlUiPass(std::function<unsigned(const std::shared_ptr<Texture2D>&)> textureOfFile)
     : textureOf(std::move(textureOfFile)), atlas(std::make_unique<GlyphAtlas>()) {
-    program = glCreateProgram();
-    const GLuint vs = CompileUi(GL_VERTEX_SHADER, kVertex), fs = CompileUi(GL_FRAGMENT_SHADER, kFragment);
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
+    program = Link(kVertex, kFragment);
     glGenVertexArrays(1, &vao);
     glGenBuffers(1, &vbo);
     glGenBuffers(1, &ebo);
