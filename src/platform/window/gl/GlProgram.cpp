@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -46,6 +47,20 @@ unsigned Link(const char* vertex, const char* fragment) {
 // Matrix4x4 is m[row][col]; GL reads columns, so every upload transposes.
 void SetMatrix(unsigned program, const char* name, const Matrix4x4& m) {
     glUniformMatrix4fv(glGetUniformLocation(program, name), 1, GL_TRUE, &m.m[0][0]);
+}
+
+void SetFloatVertexLayout(std::initializer_list<int> widths) {
+    GLsizei stride = 0;
+    for (int w : widths)
+        stride += w * static_cast<GLsizei>(sizeof(float));
+    GLuint index = 0;
+    std::size_t offset = 0;
+    for (int w : widths) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, w, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+        offset += static_cast<std::size_t>(w) * sizeof(float);
+        ++index;
+    }
 }
 
 }  // namespace platform
