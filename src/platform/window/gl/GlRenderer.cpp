@@ -34,6 +34,13 @@ namespace {
 
 constexpr int kMaxPointLights = 8;
 
+// Mud: the height map of its tracks presses the surface in (red, metres over 0.5) and pushes a rim up (green).
+#define TRACK_HEIGHT                                                                      \
+    "float TrackHeight(vec3 world) {\n"                                                   \
+    "    vec2 track = texture(uHeightMap, (uWorldToTexture * vec4(world, 1.0)).xy).rg;\n" \
+    "    return track.g * 0.06 - track.r * 0.5;\n"                                        \
+    "}\n"
+
 const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -51,13 +58,10 @@ out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
 out vec4 vLight;
+)" TRACK_HEIGHT R"(
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
-    // Mud: the height map of its tracks presses the surface in (red, metres over 0.5) and pushes a rim up (green).
-    if (uDeform != 0) {
-        vec2 track = texture(uHeightMap, (uWorldToTexture * world).xy).rg;
-        world.y += track.g * 0.06 - track.r * 0.5;
-    }
+    if (uDeform != 0) world.y += TrackHeight(world.xyz);
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
     vColor = aColor;
@@ -97,6 +101,7 @@ uniform int uReflect;
 uniform sampler2D uReflection;
 uniform vec2 uTargetSize;
 out vec4 fragColor;
+)" TRACK_HEIGHT R"(
 float Shadow(vec3 n) {
     if (uShadows == 0) return 1.0;
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
@@ -109,6 +114,13 @@ void main() {
     vec4 albedo = uBaseColor * vColor * texture(uTexture, uv * uTextureST.xy + uTextureST.zw);
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
+    if (uDeform != 0) {
+        // Mud: the normal follows the slopes of the tracks pressed into it, so their walls and rims take the light.
+        const float e = 0.15;
+        float dx = TrackHeight(vWorld + vec3(e, 0.0, 0.0)) - TrackHeight(vWorld - vec3(e, 0.0, 0.0));
+        float dz = TrackHeight(vWorld + vec3(0.0, 0.0, e)) - TrackHeight(vWorld - vec3(0.0, 0.0, e));
+        n = normalize(n + vec3(-dx, 0.0, -dz) / (2.0 * e) * n.y);
+    }
     float sun = max(dot(n, -uSunDirection), 0.0) * Shadow(n);
     vec3 light = uAmbient + uSunColor * sun;
     for (int i = 0; i < uPointCount; ++i) {
@@ -221,6 +233,16 @@ const std::string kDeformOn = "_DEFORM_ON";
 
 bool InMask(int mask, int layer) {
     return layer >= 0 && layer < 32 && ((static_cast<unsigned>(mask) >> layer) & 1u) != 0;
+}
+
+// The layers a base camera draws world texts of: its own and those of the enabled overlays on its stack.
+int WorldTextLayers(const Camera& base) {
+    int mask = base.cullingMask;
+    for (const ObjectRef<Camera>& ref : base.cameraStack)
+        if (const Camera* overlay = ref.Get();
+            overlay && overlay->IsActiveAndEnabled() && overlay->renderType == CameraRenderType::Overlay)
+            mask |= overlay->cullingMask;
+    return mask;
 }
 
 const std::string kBaseColor = "_BaseColor";
@@ -665,7 +687,10 @@ void GlRenderer::DrawCamera(Camera& camera) {
     glDisable(GL_BLEND);
     DrawMeshes(camera, viewProjection, false);
     DrawParticles(camera, view, projection);
-    if (ui) ui->DrawWorldTexts(camera, viewProjection);
+    // World texts are part of the world: a base camera draws them over its opaque scene, depth tested, for its
+    // layers and those of the overlays on its stack (the name billboards hang on the interface's layer, whose
+    // camera would otherwise draw them over everything from a view of its own).
+    if (ui && base) ui->DrawWorldTexts(WorldTextLayers(camera), viewProjection);
 }
 
 void GlRenderer::SetRenderTextureInputs(const Material* material, const DrawSlots& slots) {

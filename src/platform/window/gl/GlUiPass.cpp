@@ -7,7 +7,6 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/render/Camera.h"
 #include "platform/render/GL.h"
 #include "platform/render/Material.h"
 #include "platform/render/RendererRegistry.h"
@@ -247,7 +246,7 @@ void GlUiPass::AppendMesh(const std::vector<UIVertex>& mesh, const std::vector<i
     batches.back().indexCount = count;
 }
 
-void GlUiPass::DrawWorldTexts(const Camera& camera, const Matrix4x4& viewProjection) {
+void GlUiPass::DrawWorldTexts(int layerMask, const Matrix4x4& viewProjection) {
     vertices.clear();
     indices.clear();
     batches.clear();
@@ -259,7 +258,7 @@ void GlUiPass::DrawWorldTexts(const Camera& camera, const Matrix4x4& viewProject
         GameObject* go = text->gameObject();
         if (!go || !go->ActiveInHierarchy() || !text->Enabled() || text->text.empty()) continue;
         const int layer = go->Layer();
-        if (layer < 0 || layer >= 32 || ((static_cast<unsigned>(camera.cullingMask) >> layer) & 1u) == 0) continue;
+        if (layer < 0 || layer >= 32 || ((static_cast<unsigned>(layerMask) >> layer) & 1u) == 0) continue;
         // Set in hundredths of the font size around the object's origin; one line, no wrapping.
         TextSettings s;
         s.fontSize = kWorldTextUnits;

@@ -14,7 +14,6 @@
 
 namespace platform {
 
-class Camera;
 class Graphic;
 class Text;
 class Texture2D;
@@ -36,9 +35,9 @@ public:
 
     // Draws onto the bound framebuffer, `width` × `height` pixels (the screen's size).
     void Draw(int width, int height);
-    // Draws the world's texts (name billboards, platform scores) that `camera` culls in, with the same glyphs, depth
-    // tested against the scene just drawn.
-    void DrawWorldTexts(const Camera& camera, const Matrix4x4& viewProjection);
+    // Draws the world's texts (name billboards, platform scores) on the layers of `layerMask`, with the same glyphs,
+    // depth tested against the scene just drawn (not writing depth, so a text over the road still reads).
+    void DrawWorldTexts(int layerMask, const Matrix4x4& viewProjection);
     int DrawCalls() const { return drawCalls; }
 
 private:
