@@ -306,7 +306,8 @@ GlRenderer::GlRenderer() {
     indexScratch.reserve(1 << 16);
     particleScratch.reserve(1 << 14);
     try {
-        ui = std::make_unique<GlUiPass>([this](const std::shared_ptr<Texture2D>& t) { return TextureOf(t); });
+        ui = std::make_unique<GlUiPass>([this](const std::shared_ptr<Texture2D>& t) { return TextureOf(t); },
+                                        [this](const RenderTexture* t) { return passes->ColorOf(t); });
     } catch (const std::exception& e) {
         Debug::LogWarning(std::string(e.what()) + "; the interface is not drawn");
     }
@@ -664,7 +665,9 @@ void GlRenderer::DrawCamera(Camera& camera) {
     const Color sky = SkyColor(camera);
     const bool base = camera.renderType == CameraRenderType::Base;
     if (base && (camera.clearFlags == CameraClearFlags::Skybox || camera.clearFlags == CameraClearFlags::SolidColor)) {
-        glClearColor(sky.r, sky.g, sky.b, 1.0f);
+        // A view for a form keeps its background's alpha (transparent around the model); the frame is opaque.
+        const bool keepAlpha = texture && camera.clearFlags == CameraClearFlags::SolidColor;
+        glClearColor(sky.r, sky.g, sky.b, keepAlpha ? sky.a : 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else if (camera.clearFlags != CameraClearFlags::Nothing) {
         glClear(GL_DEPTH_BUFFER_BIT);
