@@ -25,18 +25,23 @@ Texture2D* ShapeTexture(Graphic& g) {
     return nullptr;
 }
 
+// Sampled as the renderer does: bilinear between texel centres, clamped at the edges (rows from the top, v up).
 float AlphaAt(Texture2D* texture, Vector2 uv) {
     if (!texture) return 1.0f;
     const std::vector<std::uint8_t>& rgba = texture->Pixels();
     const int w = texture->width, h = texture->height;
     if (w <= 0 || h <= 0 || rgba.size() < static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4) return 1.0f;
-    // v runs up, the rows from the top.
-    const int x = std::clamp(static_cast<int>(std::floor(uv.x * static_cast<float>(w))), 0, w - 1);
-    const int y = std::clamp(static_cast<int>(std::floor((1.0f - uv.y) * static_cast<float>(h))), 0, h - 1);
-    return static_cast<float>(
-               rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4 +
-                    3]) /
-           255.0f;
+    const float fx = uv.x * static_cast<float>(w) - 0.5f, fy = (1.0f - uv.y) * static_cast<float>(h) - 0.5f;
+    const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+    const float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
+    auto alpha = [&](int x, int y) {
+        const auto cx = static_cast<std::size_t>(std::clamp(x, 0, w - 1));
+        const auto cy = static_cast<std::size_t>(std::clamp(y, 0, h - 1));
+        return static_cast<float>(rgba[(cy * static_cast<std::size_t>(w) + cx) * 4 + 3]) / 255.0f;
+    };
+    const float top = alpha(x0, y0) * (1.0f - tx) + alpha(x0 + 1, y0) * tx;
+    const float bottom = alpha(x0, y0 + 1) * (1.0f - tx) + alpha(x0 + 1, y0 + 1) * tx;
+    return top * (1.0f - ty) + bottom * ty;
 }
 
 float Cross(Vector2 a, Vector2 b, Vector2 p) {
