@@ -65,8 +65,8 @@ struct LoosePiece {
           localScale(b->transform()->LocalScale()) {}
     float Height() const { return body->transform()->Position().y; }
 
-    platform::Rigidbody* body;
-    platform::Transform* parent;
+    platform::ObjectRef<platform::Rigidbody> body;
+    platform::ObjectRef<platform::Transform> parent;
     platform::Vector3 localPosition;
     platform::Quaternion localRotation;
     platform::Vector3 localScale;
@@ -153,8 +153,6 @@ TEST(RaceFinishTest, TheFinishPiecesACarBurstsComeLooseAndAreBackInPlaceAtTheNex
     board->gameObject()->GetComponentsInChildren<platform::Rigidbody>(boardBodies);
     std::vector<LoosePiece> pieces(boardBodies.begin(), boardBodies.end());
     ASSERT_FALSE(pieces.empty());
-    const std::vector<FinishRoadScorePlatform*> platforms = ScorePlatforms();
-    ASSERT_FALSE(platforms.empty());
 
     // Through the board: the part straight ahead of the car is pushed on a second later.
     ASSERT_TRUE(race.RunUntil([&] { return finger.Update(), board->IsBreak(); }, 120 * 60));
@@ -172,24 +170,24 @@ TEST(RaceFinishTest, TheFinishPiecesACarBurstsComeLooseAndAreBackInPlaceAtTheNex
     ASSERT_TRUE(race.RunUntil([&] {
         return finger.Update(), UIUtility::IsFormOpened(NormalRaceEvaluationForm::UniqueId());
     }, 60 * 60));
-    FinishRoadScorePlatform* platform = PlatformUnder(PlayerCar());
-    ASSERT_NE(platform, nullptr);
-    ASSERT_FALSE(platform->RightWallBreak());
+    FinishRoadScorePlatform* landedOn = PlatformUnder(PlayerCar());
+    ASSERT_NE(landedOn, nullptr);
+    ASSERT_FALSE(landedOn->RightWallBreak());
     std::vector<platform::Collider*> carColliders;
     PlayerCar()->gameObject()->GetComponentsInChildren<platform::Collider>(carColliders);
     float reach = -1e9f;
     for (const platform::Collider* c : carColliders)
         if (c->gameObject()->Layer() == GameLayer::Car) reach = std::max(reach, c->GetBounds().max().x);
-    const platform::Transform* volume = platform->RightWallVolume();
+    const platform::Transform* volume = landedOn->RightWallVolume();
     const float inside = volume->Position().x - volume->LossyScale().x * 0.5f + 0.2f;
-    std::vector<LoosePiece> wall(platform->RightWallRigidbodies().begin(), platform->RightWallRigidbodies().end());
+    std::vector<LoosePiece> wall(landedOn->RightWallRigidbodies().begin(), landedOn->RightWallRigidbodies().end());
     std::vector<float> heights;
     for (const LoosePiece& piece : wall)
         heights.push_back(piece.Height());
     platform::Rigidbody* car = PlayerCar()->Rigidbody();
     car->SetPosition(car->Position() + platform::Vector3(inside - reach, 0, 0));
     race.Frames(2);
-    EXPECT_TRUE(platform->RightWallBreak());
+    EXPECT_TRUE(landedOn->RightWallBreak());
     race.Frames(60);
     for (std::size_t i = 0; i < wall.size(); ++i)
         EXPECT_LT(wall[i].Height(), heights[i] - 1.0f) << "a second after the burst, " << i;
@@ -197,18 +195,18 @@ TEST(RaceFinishTest, TheFinishPiecesACarBurstsComeLooseAndAreBackInPlaceAtTheNex
 
     // The next level shows the finish piece again.
     ASSERT_TRUE(race.RunUntil([&] { return finger.Update(), LevelReady(); }, 120 * 60));
-    ASSERT_TRUE(platform->gameObject()->ActiveInHierarchy()) << "the pooled finish piece is shown again";
+    ASSERT_TRUE(landedOn->gameObject()->ActiveInHierarchy()) << "the pooled finish piece is shown again";
     for (const LoosePiece& piece : pieces) {
         SCOPED_TRACE(piece.body->gameObject()->Name());
         const platform::Transform* t = piece.body->transform();
-        EXPECT_EQ(t->Parent(), piece.parent);
+        EXPECT_EQ(t->Parent(), piece.parent.Get());
         EXPECT_EQ(t->LocalPosition(), piece.localPosition);
         EXPECT_EQ(t->LocalRotation(), piece.localRotation);
         EXPECT_EQ(t->LocalScale(), piece.localScale);
         EXPECT_TRUE(piece.body->IsKinematic());
         EXPECT_EQ(piece.body->Velocity(), platform::Vector3::zero());
     }
-    EXPECT_FALSE(platform->RightWallBreak());
+    EXPECT_FALSE(landedOn->RightWallBreak());
     EXPECT_FALSE(board->IsBreak());
     EXPECT_EQ(platform::UnobservedErrorCount(), 0);
 }
