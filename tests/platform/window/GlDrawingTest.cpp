@@ -23,6 +23,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UITestScene.h"
 #include "platform/ui/events/UIRaycaster.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/RawImage.h"
@@ -62,7 +63,7 @@ protected:
     // One frame as the game runs it: the loop's render phase between the window's frame start and end.
     void Frame() {
         window->BeginFrame();
-        engine.RunFrame();
+        ui.engine.RunFrame();
         window->EndFrame();
         // ROLLOUT_GL_TEST_SHOTS=DIR keeps each test's frame as DIR/TEST.png to look at.
         if (const char* dir = std::getenv("ROLLOUT_GL_TEST_SHOTS"); dir && *dir) {
@@ -108,25 +109,7 @@ protected:
         go->AddComponent<MeshRenderer>()->sharedMaterials = {material};
         return go;
     }
-    Canvas* MakeCanvas() {
-        GameObject* go = GameObject::Create("Canvas");
-        go->AddComponent<RectTransform>();
-        auto* canvas = go->AddComponent<Canvas>();
-        canvas->RefreshRoot();
-        return canvas;
-    }
-    // A white image centred on the screen point `center` (parents are centred on their own points).
-    template <typename T = Image>
-    T* MakeGraphic(const std::string& name, GameObject* parent, Vector2 center, Vector2 size) {
-        GameObject* go = GameObject::Create(name, parent->transform());
-        auto* rt = go->AddComponent<RectTransform>();
-        rt->SetSizeDelta(size);
-        const Vector3 parentWorld = parent->transform()->Position();
-        rt->SetAnchoredPosition({center.x - parentWorld.x, center.y - parentWorld.y});
-        return go->AddComponent<T>();
-    }
-
-    Engine engine;
+    test::UIScene ui;  // the engine, and canvases and images by screen point
     std::unique_ptr<GameWindow> window;
     std::vector<std::uint8_t> pixels;
     int width = 0;
@@ -135,11 +118,11 @@ protected:
 TEST_F(GlDrawingTest, WorldTextHidesBehindTheSceneEvenOnTheInterfacesLayer) {
     Camera* camera = MakeCamera("Main");
     // The interface's camera on the main camera's stack culls the texts' layer, as in a race.
-    auto* ui = GameObject::Create("UICamera")->AddComponent<Camera>();
-    ui->clearFlags = CameraClearFlags::Depth;
-    ui->cullingMask = 1 << kUiLayer;
-    ui->renderType = CameraRenderType::Overlay;
-    camera->cameraStack.emplace_back(ui);
+    auto* overlay = GameObject::Create("UICamera")->AddComponent<Camera>();
+    overlay->clearFlags = CameraClearFlags::Depth;
+    overlay->cullingMask = 1 << kUiLayer;
+    overlay->renderType = CameraRenderType::Overlay;
+    camera->cameraStack.emplace_back(overlay);
     // A red wall over the left half of the view, 5 units away; one text behind it, one in front of the open right.
     MakeSquare({-2.5f, 0, 5}, 5.0f, Color(1, 0, 0, 1));
     auto text = [](const std::string& name, Vector3 at) {
@@ -166,7 +149,7 @@ TEST_F(GlDrawingTest, WorldTextHidesBehindTheSceneEvenOnTheInterfacesLayer) {
 
 TEST_F(GlDrawingTest, ShapedMasksClipWhatIsDrawnAndWhatIsHitAlike) {
     MakeCamera("Main");
-    Canvas* canvas = MakeCanvas();
+    Canvas* canvas = ui.MakeCanvas("Form", 0);
     // A round mask (a disc sprite, its graphic hidden), a diamond mask (a plain square turned 45 degrees) and, inside
     // the diamond, a round mask again: each over a green panel larger than itself.
     constexpr int kDisc = 64;
@@ -182,16 +165,16 @@ TEST_F(GlDrawingTest, ShapedMasksClipWhatIsDrawnAndWhatIsHitAlike) {
     disc->SetPixels(std::move(rgba));
     auto discSprite = std::make_shared<Sprite>(disc);
     auto panel = [&](GameObject* parent, Vector2 center, float size) {
-        Image* p = MakeGraphic(parent->Name() + "Panel", parent, center, {size, size});
+        Image* p = ui.MakeImage(parent->Name() + "Panel", parent, center, {size, size});
         p->SetColor(Color(0, 1, 0, 1));
         return p;
     };
-    Image* round = MakeGraphic("Round", canvas->gameObject(), {60, 180}, {80, 80});
+    Image* round = ui.MakeImage("Round", canvas->gameObject(), {60, 180}, {80, 80});
     round->SetSprite(discSprite);
     panel(round->gameObject(), {60, 180}, 100);
-    Image* diamond = MakeGraphic("Diamond", canvas->gameObject(), {170, 130}, {80, 80});
+    Image* diamond = ui.MakeImage("Diamond", canvas->gameObject(), {170, 130}, {80, 80});
     diamond->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 45));
-    Image* inner = MakeGraphic("Inner", diamond->gameObject(), {170, 130}, {100, 100});
+    Image* inner = ui.MakeImage("Inner", diamond->gameObject(), {170, 130}, {100, 100});
     inner->SetSprite(discSprite);
     panel(inner->gameObject(), {170, 130}, 140);
     for (Image* mask : {round, diamond, inner}) {
@@ -246,9 +229,11 @@ TEST_F(GlDrawingTest, ARawImageShowsTheViewItsCameraRendersIntoIt) {
     texture->Create();
     view->targetTexture = texture;
     // Shown by a raw image over a red panel of the form.
-    Canvas* canvas = MakeCanvas();
-    MakeGraphic("Back", canvas->gameObject(), {120, 120}, {240, 240})->SetColor(Color(1, 0, 0, 1));
-    MakeGraphic<RawImage>("View", canvas->gameObject(), {120, 120}, {100, 100})->SetTexture(texture);
+    Canvas* canvas = ui.MakeCanvas("Form", 0);
+    ui.MakeImage("Back", canvas->gameObject(), {120, 120}, {240, 240})->SetColor(Color(1, 0, 0, 1));
+    GameObject* frame = GameObject::Create("Frame", canvas->transform());  // in the middle of the screen
+    frame->AddComponent<RectTransform>()->SetSizeDelta({100, 100});
+    frame->AddComponent<RawImage>()->SetTexture(texture);
     Frame();
     EXPECT_TRUE(At(120, 120).Near(kGreen)) << "the model is not shown in the image";
     EXPECT_TRUE(At(75, 75).Near(kRed)) << "the view's background hides the form";
