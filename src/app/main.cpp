@@ -334,7 +334,7 @@ int main(int argc, char** argv) {
             for (const std::string& text : taps) {
                 TapAt tap;
                 ParseTap(text, tap);
-                window->AddTap({tap.x, tap.y, tap.frame});
+                window->AddTap(tap.x, tap.y, tap.frame);
             }
         }
 #endif

@@ -42,14 +42,14 @@ public:
 
     // A test aid: a left click at window pixel (x, y), y down, once `frame` frames have been shown: the button goes
     // down before that frame's input step and up before the next one's, through SDL's event queue.
+    void AddTap(int x, int y, long long frame) { taps.push_back({x, y, frame}); }
+
+private:
     struct Tap {
         int x = 0;
         int y = 0;
         long long frame = 0;
     };
-    void AddTap(const Tap& tap) { taps.push_back(tap); }
-
-private:
     WindowFrontEnd() = default;
     std::unique_ptr<platform::GameWindow> window;
     std::string dataDir;
