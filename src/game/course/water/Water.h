@@ -20,6 +20,7 @@ public:
     bool ActiveFunction() const { return activeFunction; }
 
     void OnHide() override;
+    void OnRoadPositionMoved() override;
     void OnUpdate(float elapseSeconds) override;
     void ActiveWater();
     void DeActiveWater();
@@ -33,6 +34,9 @@ private:
     float minWheelSizeMaxSpeedDecrease = 10.0f;
     float maxWheelSizeMaxSpeedDecrease = 0.0f;
     bool activeFunction = false;
+    // The reflection actor made ahead at this height while the water is placed.
+    bool reflectionReserved = false;
+    float reservedHeight = 0.0f;
 };
 
 }  // namespace game
