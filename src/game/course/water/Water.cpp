@@ -63,26 +63,16 @@ void Water::DeActiveWater() {
 
 void Water::OnRoadPositionMoved() {
     RoadElement::OnRoadPositionMoved();
-    // Ready before the player's car comes near: the material's own copy with its reflection slot, and the actor.
+    // Ready before the player's car comes near: the material's own copy with its reflection slot.
     if (meshRenderer)
         if (std::shared_ptr<platform::Material> material = meshRenderer->material();
             material && !material->HasProperty(ReflectionMap))
             material->SetTexture(ReflectionMap, nullptr);
-    WaterReflectionSystem* reflections = WaterReflectionSystem::Get();
-    if (!reflections) return;
-    if (reflectionReserved) reflections->UnreserveReflectionAtHeight(reservedHeight);
-    reservedHeight = cacheTransform->Position().y;
-    reflections->ReserveReflectionAtHeight(reservedHeight);
-    reflectionReserved = true;
 }
 
 void Water::OnHide() {
     RoadElement::OnHide();
     DeActiveWater();
-    if (!reflectionReserved) return;
-    reflectionReserved = false;
-    if (WaterReflectionSystem* reflections = WaterReflectionSystem::Get())
-        reflections->UnreserveReflectionAtHeight(reservedHeight);
 }
 
 }  // namespace game

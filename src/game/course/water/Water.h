@@ -34,9 +34,6 @@ private:
     float minWheelSizeMaxSpeedDecrease = 10.0f;
     float maxWheelSizeMaxSpeedDecrease = 0.0f;
     bool activeFunction = false;
-    // The reflection actor made ahead at this height while the water is placed.
-    bool reflectionReserved = false;
-    float reservedHeight = 0.0f;
 };
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/course/water/WaterReflectionSystem.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -45,69 +44,16 @@ const Setting::WaterSetting* Settings() {
     return Utility::SettingUtility::WaterSetting();
 }
 
-// The first actor within the tolerance of `height`, or end.
-template <class Actors>
-auto FindAtHeight(Actors& actors, float height) {
-    return std::find_if(actors.begin(), actors.end(), [height](const auto& actor) {
-        return std::fabs(actor.height - height) <= WaterReflectionSystem::HeightTolerance;
-    });
-}
-
 }  // namespace
 
 std::shared_ptr<platform::RenderTexture> WaterReflectionSystem::RequestReflectionTextureAtHeight(float height) {
     if (ReflectionsOffByQuality()) return nullptr;
-    if (auto it = FindAtHeight(reflectionActors, height); it != reflectionActors.end()) {
-        ++it->refCount;
-        return it->reflectionTexture;
-    }
-    if (auto it = FindAtHeight(spareActors, height); it != spareActors.end()) {
-        it->refCount = 1;
-        reflectionActors.push_back(std::move(*it));
-        spareActors.erase(it);
-        return reflectionActors.back().reflectionTexture;
-    }
-    ReflectionActor actor = MakeActor(height);
-    actor.refCount = 1;
-    reflectionActors.push_back(std::move(actor));
-    ReserveListRoom();
-    return reflectionActors.back().reflectionTexture;
-}
+    for (ReflectionActor& actor : reflectionActors)
+        if (std::fabs(actor.height - height) <= HeightTolerance) {
+            ++actor.refCount;
+            return actor.reflectionTexture;
+        }
 
-void WaterReflectionSystem::ReserveReflectionAtHeight(float height) {
-    if (ReflectionsOffByQuality()) return;
-    if (auto it = FindAtHeight(reflectionActors, height); it != reflectionActors.end()) {
-        ++it->reservations;
-        return;
-    }
-    if (auto it = FindAtHeight(spareActors, height); it != spareActors.end()) {
-        ++it->reservations;
-        return;
-    }
-    ReflectionActor actor = MakeActor(height);
-    actor.reservations = 1;
-    spareActors.push_back(std::move(actor));
-    ReserveListRoom();
-}
-
-void WaterReflectionSystem::UnreserveReflectionAtHeight(float height) {
-    if (auto it = FindAtHeight(reflectionActors, height); it != reflectionActors.end()) {
-        if (it->reservations > 0) --it->reservations;
-        return;
-    }
-    if (auto it = FindAtHeight(spareActors, height); it != spareActors.end() && --it->reservations <= 0) {
-        DestroyActor(*it);
-        spareActors.erase(it);
-    }
-}
-
-void WaterReflectionSystem::ReserveListRoom() {
-    const std::size_t alive = reflectionActors.size() + spareActors.size();
-    reflectionActors.reserve(alive);
-    spareActors.reserve(alive);
-}
-
-WaterReflectionSystem::ReflectionActor WaterReflectionSystem::MakeActor(float height) {
     const Setting::WaterSetting* setting = Settings();
     const int downSample = setting ? std::max(setting->DownSample(), 0) : 1;
     auto texture = std::make_shared<platform::RenderTexture>(std::max(platform::Screen::Width() >> downSample, 1),
@@ -135,19 +81,22 @@ WaterReflectionSystem::ReflectionActor WaterReflectionSystem::MakeActor(float he
     actor.height = height;
     actor.reflectionTexture = texture;
     actor.reflectionCamera = camera;
-    return actor;
+    actor.refCount = 1;
+    reflectionActors.push_back(std::move(actor));
+    return texture;
 }
 
 void WaterReflectionSystem::ReleaseReflectionTextureAtHeight(float height) {
     // The same tolerance that shared the actor: a water 0.05 above the one that made it gives its reference back
     // too, so no actor outlives its waters (rendering a mirrored scene every frame until the level ends).
-    auto it = FindAtHeight(reflectionActors, height);
-    if (it == reflectionActors.end() || --it->refCount > 0) return;
-    if (it->reservations > 0)
-        spareActors.push_back(std::move(*it));
-    else
-        DestroyActor(*it);
-    reflectionActors.erase(it);
+    for (auto it = reflectionActors.begin(); it != reflectionActors.end(); ++it) {
+        if (std::fabs(it->height - height) > HeightTolerance) continue;
+        if (--it->refCount <= 0) {
+            DestroyActor(*it);
+            reflectionActors.erase(it);
+        }
+        return;
+    }
 }
 
 void WaterReflectionSystem::DestroyActor(ReflectionActor& actor) {
@@ -161,9 +110,6 @@ void WaterReflectionSystem::Clear() {
     for (ReflectionActor& actor : reflectionActors)
         DestroyActor(actor);
     reflectionActors.clear();
-    for (ReflectionActor& actor : spareActors)
-        DestroyActor(actor);
-    spareActors.clear();
 }
 
 platform::Transform* WaterReflectionSystem::ReflectionCameraParent() {
@@ -190,6 +136,9 @@ void WaterReflectionSystem::OnDisable() {
     SystemWithId::OnDisable();
     Subscribe(false);
     Clear();
+    // Each race's system makes its own holder: one left behind per race would add up.
+    if (platform::Transform* holder = reflectionCameraParent.Get()) platform::Object::Destroy(holder->gameObject());
+    reflectionCameraParent.Reset();
 }
 
 void WaterReflectionSystem::OnApplicationQuit() {

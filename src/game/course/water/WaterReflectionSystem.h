@@ -33,23 +33,14 @@ public:
         std::shared_ptr<platform::RenderTexture> reflectionTexture;
         platform::ObjectRef<platform::Camera> reflectionCamera;
         int refCount = 0;
-        // Shown waters at this height that made it ahead of their first request.
-        int reservations = 0;
     };
 
     // The reflection at a water height, or none when the quality level has reflections off.
     std::shared_ptr<platform::RenderTexture> RequestReflectionTextureAtHeight(float height);
-    // Gives back a reference taken at `height`; the last one destroys the actor, or keeps it spare (not rendering)
-    // while a shown water has reserved it.
+    // Gives back a reference taken at `height`; the last one destroys the actor.
     void ReleaseReflectionTextureAtHeight(float height);
-    // A shown water makes its actor ahead (at load, so that no request mid-race builds one); it stays spare until
-    // requested. Nothing when the quality level has reflections off.
-    void ReserveReflectionAtHeight(float height);
-    // Gives back a reservation (at hide); an actor neither requested nor reserved is destroyed.
-    void UnreserveReflectionAtHeight(float height);
-    // Destroys every actor, spare ones too (the holder of the reflection cameras stays).
+    // Destroys every actor (the holder of the reflection cameras stays).
     void Clear();
-    // The actors in use (rendering).
     const std::vector<ReflectionActor>& ReflectionActors() const { return reflectionActors; }
 
     void OnEnable() override;
@@ -70,15 +61,10 @@ public:
 private:
     void Subscribe(bool subscribe);
     void DestroyActor(ReflectionActor& actor);
-    ReflectionActor MakeActor(float height);
-    // Room in both lists for every actor alive, so moving one between them allocates nothing.
-    void ReserveListRoom();
     platform::Transform* ReflectionCameraParent();
 
     platform::ObjectRef<platform::Transform> reflectionCameraParent;
     std::vector<ReflectionActor> reflectionActors;
-    // Reserved and not requested: kept ready, not rendered.
-    std::vector<ReflectionActor> spareActors;
     std::shared_ptr<platform::Material> dualBlurMaterial;
     platform::CameraRenderEvent::HandlerId beginCameraRenderingHandler = 0;
     bool qualitySubscribed = false;
