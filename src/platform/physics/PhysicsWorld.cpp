@@ -832,8 +832,10 @@ void PhysicsWorld::Step(float dt) {
     ++stepCount;
     SyncTransforms();
     // The wheels' casts sync again on their own, but game code cannot run in between: nothing has moved.
+    wheelCasting = true;
     for (std::size_t i = 0; i < wheels.size(); ++i)
         wheels[i]->Cast();
+    wheelCasting = false;
     for (std::size_t i = 0; i < wheels.size(); ++i)
         wheels[i]->Drive(dt);
     for (Rigidbody* b : bodies) {
@@ -846,8 +848,10 @@ void PhysicsWorld::Step(float dt) {
     WriteBack();
     // Contact as of the new poses: game code before the next step reads where the wheels stand now, not where
     // they stood before this step (a landing would otherwise be seen a step late, after two suspension pushes).
+    wheelCasting = true;
     for (std::size_t i = 0; i < wheels.size(); ++i)
         wheels[i]->Cast();
+    wheelCasting = false;
     for (std::size_t i = 0; i < wheels.size(); ++i)
         wheels[i]->AfterStep(dt);
     PlaceFollowers();
@@ -1060,6 +1064,10 @@ void PhysicsWorld::DropFromContacts(Collider* c) {
 }
 
 // ---- queries ---------------------------------------------------------------------------------------------------
+
+const btDiscreteDynamicsWorld& PhysicsWorld::BulletWorld() const {
+    return bt->world;
+}
 
 void PhysicsWorld::BeforeQuery() {
     if (autoSyncTransforms)
@@ -1315,6 +1323,7 @@ bool ValidDirection(Vector3& direction) {
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
                            QueryTriggerInteraction qti) {
     BeforeQuery();
+    Observe(QueryRecord::Kind::Ray, origin, direction, {}, {}, 0.0f, maxDistance, layerMask, qti);
     if (!ValidDirection(direction) || !origin.IsFinite()) return false;
     float length = ClampDistance(maxDistance);
     btVector3 from = ToBt(origin), to = ToBt(origin + direction * length);
@@ -1331,6 +1340,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, f
 int PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, std::span<RaycastHit> out, float maxDistance,
                              int layerMask, QueryTriggerInteraction qti) {
     BeforeQuery();
+    Observe(QueryRecord::Kind::RayAll, origin, direction, {}, {}, 0.0f, maxDistance, layerMask, qti);
     if (!ValidDirection(direction) || !origin.IsFinite()) return 0;
     float length = ClampDistance(maxDistance);
     btVector3 from = ToBt(origin), to = ToBt(origin + direction * length);
@@ -1378,6 +1388,7 @@ void SizeQueryBox(btBoxShape& box, Vector3 halfExtents) {
 bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
                               int layerMask, QueryTriggerInteraction qti) {
     BeforeQuery();
+    Observe(QueryRecord::Kind::Sphere, origin, direction, {}, {}, radius, maxDistance, layerMask, qti);
     bt->querySphere.setUnscaledRadius(std::max(radius, 1e-4f));
     return SweepAll(&bt->querySphere, origin, Quaternion::identity(), direction, std::span<RaycastHit>(&hit, 1),
                     maxDistance, layerMask, qti, true) == 1;
@@ -1386,6 +1397,7 @@ bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, R
 int PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction, std::span<RaycastHit> out,
                                 float maxDistance, int layerMask, QueryTriggerInteraction qti) {
     BeforeQuery();
+    Observe(QueryRecord::Kind::SphereAll, origin, direction, {}, {}, radius, maxDistance, layerMask, qti);
     bt->querySphere.setUnscaledRadius(std::max(radius, 1e-4f));
     return SweepAll(&bt->querySphere, origin, Quaternion::identity(), direction, out, maxDistance, layerMask, qti,
                     false);
@@ -1394,6 +1406,7 @@ int PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction,
 bool PhysicsWorld::BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, RaycastHit& hit,
                            Quaternion orientation, float maxDistance, int layerMask, QueryTriggerInteraction qti) {
     BeforeQuery();
+    Observe(QueryRecord::Kind::Box, center, direction, halfExtents, orientation, 0.0f, maxDistance, layerMask, qti);
     SizeQueryBox(bt->queryBox, halfExtents);
     return SweepAll(&bt->queryBox, center, orientation.Normalized(), direction, std::span<RaycastHit>(&hit, 1),
                     maxDistance, layerMask, qti, true) == 1;
@@ -1402,6 +1415,7 @@ bool PhysicsWorld::BoxCast(Vector3 center, Vector3 halfExtents, Vector3 directio
 int PhysicsWorld::BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direction, std::span<RaycastHit> out,
                              Quaternion orientation, float maxDistance, int layerMask, QueryTriggerInteraction qti) {
     BeforeQuery();
+    Observe(QueryRecord::Kind::BoxAll, center, direction, halfExtents, orientation, 0.0f, maxDistance, layerMask, qti);
     SizeQueryBox(bt->queryBox, halfExtents);
     return SweepAll(&bt->queryBox, center, orientation.Normalized(), direction, out, maxDistance, layerMask, qti,
                     false);
@@ -1410,6 +1424,7 @@ int PhysicsWorld::BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direct
 int PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, std::span<Collider*> out, Quaternion orientation,
                              int layerMask, QueryTriggerInteraction qti) {
     BeforeQuery();
+    Observe(QueryRecord::Kind::OverlapBox, center, {}, halfExtents, orientation, 0.0f, 0.0f, layerMask, qti);
     if (!center.IsFinite()) return 0;
     SizeQueryBox(bt->queryBox, halfExtents);
     bt->queryObject.setCollisionShape(&bt->queryBox);
@@ -1428,6 +1443,7 @@ int PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, std::span<Coll
 int PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::span<Collider*> out, int layerMask,
                                 QueryTriggerInteraction qti) {
     BeforeQuery();
+    Observe(QueryRecord::Kind::OverlapSphere, center, {}, {}, {}, radius, 0.0f, layerMask, qti);
     if (!center.IsFinite()) return 0;
     bt->querySphere.setUnscaledRadius(std::max(radius, 1e-4f));
     bt->queryObject.setCollisionShape(&bt->querySphere);
@@ -1457,6 +1473,7 @@ bool PhysicsWorld::BroadphaseMeets(const btVector3& lo, const btVector3& hi, int
 
 bool PhysicsWorld::AnyBoundsOverlap(Vector3 min, Vector3 max, int layerMask) {
     BeforeQuery();
+    Observe(QueryRecord::Kind::Bounds, min, max, {}, {}, 0.0f, 0.0f, layerMask, QueryTriggerInteraction::Collide);
     if (!min.IsFinite() || !max.IsFinite()) return true;  // unknown: let the queries themselves answer
     return BroadphaseMeets(ToBt(min), ToBt(max), layerMask);
 }

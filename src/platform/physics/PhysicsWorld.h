@@ -77,6 +77,25 @@ public:
     // means no overlap query inside that box can find anything there: a cheap test before many such queries.
     bool AnyBoundsOverlap(Vector3 min, Vector3 max, int layerMask);
 
+    // What a query asked, for a benchmark that replays a frame's queries in another world. The wheels' own casts
+    // in the step are not reported.
+    struct QueryRecord {
+        enum class Kind : std::uint8_t { Ray, RayAll, Sphere, SphereAll, Box, BoxAll, OverlapBox, OverlapSphere, Bounds };
+        Kind kind = Kind::Ray;
+        Vector3 origin;     // centre, or the bounds' min
+        Vector3 direction;  // the bounds' max for Bounds
+        Vector3 halfExtents;
+        Quaternion rotation;
+        float radius = 0.0f;
+        float maxDistance = 0.0f;
+        int layerMask = 0;
+        QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal;
+    };
+    void (*queryObserver)(const QueryRecord&, void* data) = nullptr;
+    void* queryObserverData = nullptr;
+    // The Bullet world itself, read-only, for benchmarks that rebuild the scene.
+    const btDiscreteDynamicsWorld& BulletWorld() const;
+
     // Longest cast the world accepts; longer (or infinite) lengths are clamped to it.
     static constexpr float kMaxCastDistance = 1.0e5f;
 
@@ -164,6 +183,12 @@ private:
     void ProcessContacts();
     void FillCollision(Collision& col, Collider* self, Collider* other, std::size_t from, std::size_t to);
     void Dispatch(const Event& e);
+    void Observe(QueryRecord::Kind kind, Vector3 origin, Vector3 direction, Vector3 halfExtents, Quaternion rotation,
+                 float radius, float maxDistance, int layerMask, QueryTriggerInteraction qti) const {
+        if (queryObserver && !wheelCasting)
+            queryObserver({kind, origin, direction, halfExtents, rotation, radius, maxDistance, layerMask, qti},
+                          queryObserverData);
+    }
     void DropFromContacts(Collider* c);
     bool PassesFilter(const Collider* c, int layerMask, QueryTriggerInteraction qti) const;
     // The query object's box (as a contact test takes it) meets a broadphase box on `layerMask`.
@@ -196,6 +221,7 @@ private:
     // The body whose pose the step is writing back: its own colliders need no re-placing for that write.
     Rigidbody* writingBack = nullptr;
     bool structureDirty = false;
+    bool wheelCasting = false;  // the step's own wheel casts: not reported to the query observer
     std::int64_t stepCount = 0;
 
     std::vector<ContactRef> contactRefs;
