@@ -316,6 +316,7 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
     RefreshBodyFlags(body);
     body->group = 0;
     body->mask = 0;
+    StructureChanged();
     bt->world.addRigidBody(body->rb.get(), 0, 0);
     PrepareBody(body, true);
     // Colliders below now belong to this body.
@@ -340,6 +341,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) {
         Detach(c);
         MarkPending(c);
     }
+    StructureChanged();
     bt->world.removeRigidBody(body->rb.get());
     bodies.erase(std::remove(bodies.begin(), bodies.end(), body), bodies.end());
     if (body->moveQueued)
@@ -512,6 +514,7 @@ void PhysicsWorld::Attach(Collider* c) {
 }
 
 void PhysicsWorld::AddStandalone(Collider* c) {
+    StructureChanged();
     bt->world.addCollisionObject(c->object.get(), LayerBit(c->layer),
                                  static_cast<int>(settings.collisionMasks[static_cast<std::size_t>(c->layer)]));
 }
@@ -534,6 +537,7 @@ void PhysicsWorld::Detach(Collider* c) {
         home->MarkMassDirty();
         UpdateCompoundFilter(home);
     } else if (c->object) {
+        StructureChanged();
         bt->world.removeCollisionObject(c->object.get());
         if (home)
             home->followers.erase(std::remove(home->followers.begin(), home->followers.end(), c),
@@ -563,6 +567,7 @@ void PhysicsWorld::UpdateCompoundFilter(Rigidbody* body) {
 
 void PhysicsWorld::ReAddBody(Rigidbody* body) {
     if (body->world != this) return;
+    StructureChanged();
     bt->world.removeRigidBody(body->rb.get());
     bt->world.addRigidBody(body->rb.get(), body->group, body->mask);
 }
@@ -1015,7 +1020,7 @@ void PhysicsWorld::Dispatch(const Event& e) {
     auto deliver = [&](GameObject* go) {
         const auto& comps = go->Components();
         for (std::size_t i = 0; i < comps.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(comps[i].get());
+            Behaviour* b = comps[i]->AsBehaviour();
             if (!b || !b->IsAlive()) continue;
             try {
                 switch (e.kind) {
@@ -1311,6 +1316,52 @@ void SortHits(std::vector<RaycastHit>& hits) {
     });
 }
 
+constexpr std::size_t kFewObjects = 32;
+
+bool BoxesMeet(const btVector3& lo0, const btVector3& hi0, const btVector3& lo1, const btVector3& hi1) {
+    return lo0.x() <= hi1.x() && lo1.x() <= hi0.x() && lo0.y() <= hi1.y() && lo1.y() <= hi0.y() &&
+           lo0.z() <= hi1.z() && lo1.z() <= hi0.z();
+}
+
+// What a contact test does, over a short list instead of the broadphase tree.
+void ContactTestFew(btCollisionWorld& world, btCollisionObject* query, const std::vector<btCollisionObject*>& few,
+                    btCollisionWorld::ContactResultCallback& cb) {
+    btVector3 lo, hi;
+    query->getCollisionShape()->getAabb(query->getWorldTransform(), lo, hi);
+    for (btCollisionObject* o : few) {
+        const btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+        if (!BoxesMeet(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
+        if (!cb.needsCollision(o->getBroadphaseHandle())) continue;
+        world.contactPairTest(query, o, cb);
+    }
+}
+
+// What a convex sweep does (Bullet's brute-force path: each box grown by the swept shape's, against the ray), over
+// a short list instead of the broadphase tree.
+void SweepFew(const btConvexShape* shape, const btTransform& from, const btTransform& to,
+              const std::vector<btCollisionObject*>& few, btCollisionWorld::ConvexResultCallback& cb) {
+    btVector3 castLo, castHi;
+    {
+        btVector3 linVel, angVel;
+        btTransformUtil::calculateVelocity(from, to, 1.0f, linVel, angVel);
+        btTransform r;
+        r.setIdentity();
+        r.setRotation(from.getRotation());
+        shape->calculateTemporalAabb(r, btVector3(0, 0, 0), angVel, 1.0f, castLo, castHi);
+    }
+    for (btCollisionObject* o : few) {
+        if (cb.m_closestHitFraction == 0.0f) return;
+        if (!cb.needsCollision(o->getBroadphaseHandle())) continue;
+        btVector3 lo = o->getBroadphaseHandle()->m_aabbMin, hi = o->getBroadphaseHandle()->m_aabbMax;
+        AabbExpand(lo, hi, castLo, castHi);
+        btScalar lambda = 1.0f;
+        btVector3 normal;
+        if (!btRayAabb(from.getOrigin(), to.getOrigin(), lo, hi, lambda, normal)) continue;
+        btCollisionWorld::objectQuerySingle(shape, from, to, o, o->getCollisionShape(), o->getWorldTransform(), cb,
+                                            0.0f);
+    }
+}
+
 bool ValidDirection(Vector3& direction) {
     float m = direction.Magnitude();
     if (!(m > 1e-12f) || !std::isfinite(m)) return false;
@@ -1364,7 +1415,12 @@ int PhysicsWorld::SweepAll(btConvexShape* shape, Vector3 origin, Quaternion rota
     hitScratch.clear();
     HitSink sink(hitScratch, closestOnly);
     SweepCallback cb(*this, layerMask, qti, length, sink, &PhysicsWorld::PassesFilter);
-    bt->world.convexSweepTest(shape, from, to, cb, 0.0f);
+    // Every hit is kept, so the order objects are met in does not matter; the closest hit alone depends on it.
+    const std::vector<btCollisionObject*>* few = closestOnly ? nullptr : FewOnLayers(layerMask);
+    if (few)
+        SweepFew(shape, from, to, *few, cb);
+    else
+        bt->world.convexSweepTest(shape, from, to, cb, 0.0f);
     if (closestOnly) {
         if (!sink.found || out.empty()) return 0;
         out[0] = sink.best;
@@ -1432,7 +1488,10 @@ int PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, std::span<Coll
     if (!QueryMayTouch(layerMask)) return 0;
     overlapScratch.clear();
     OverlapCallback cb(*this, &bt->queryObject, layerMask, qti, overlapScratch, &PhysicsWorld::PassesFilter);
-    bt->world.contactTest(&bt->queryObject, cb);
+    if (const std::vector<btCollisionObject*>* few = FewOnLayers(layerMask))
+        ContactTestFew(bt->world, &bt->queryObject, *few, cb);
+    else
+        bt->world.contactTest(&bt->queryObject, cb);
     std::sort(overlapScratch.begin(), overlapScratch.end(),
               [](const Collider* a, const Collider* b) { return a->serial < b->serial; });
     std::size_t n = std::min(out.size(), overlapScratch.size());
@@ -1451,12 +1510,36 @@ int PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::span<Collider
     if (!QueryMayTouch(layerMask)) return 0;
     overlapScratch.clear();
     OverlapCallback cb(*this, &bt->queryObject, layerMask, qti, overlapScratch, &PhysicsWorld::PassesFilter);
-    bt->world.contactTest(&bt->queryObject, cb);
+    if (const std::vector<btCollisionObject*>* few = FewOnLayers(layerMask))
+        ContactTestFew(bt->world, &bt->queryObject, *few, cb);
+    else
+        bt->world.contactTest(&bt->queryObject, cb);
     std::sort(overlapScratch.begin(), overlapScratch.end(),
               [](const Collider* a, const Collider* b) { return a->serial < b->serial; });
     std::size_t n = std::min(out.size(), overlapScratch.size());
     std::copy_n(overlapScratch.begin(), n, out.begin());
     return static_cast<int>(n);
+}
+
+const std::vector<btCollisionObject*>* PhysicsWorld::FewOnLayers(int layerMask) {
+    for (LayerObjects& l : layerObjects)
+        if (l.serial == structureSerial && l.mask == layerMask) return l.few ? &l.objects : nullptr;
+    LayerObjects& l = layerObjects[nextLayerObjects];
+    nextLayerObjects = (nextLayerObjects + 1) % layerObjects.size();
+    l.mask = layerMask;
+    l.serial = structureSerial;
+    l.objects.clear();
+    l.objects.reserve(kFewObjects);
+    l.few = true;
+    const btCollisionObjectArray& all = bt->world.getCollisionObjectArray();
+    for (int i = 0; i < all.size() && l.few; ++i) {
+        if (!(all[i]->getBroadphaseHandle()->m_collisionFilterGroup & layerMask)) continue;
+        if (l.objects.size() == kFewObjects)
+            l.few = false;
+        else
+            l.objects.push_back(all[i]);
+    }
+    return l.few ? &l.objects : nullptr;
 }
 
 bool PhysicsWorld::QueryMayTouch(int layerMask) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -195,6 +196,11 @@ private:
     bool QueryMayTouch(int layerMask) const;
     // A broadphase box on `layerMask` meets the box lo..hi.
     bool BroadphaseMeets(const btVector3& lo, const btVector3& hi, int layerMask) const;
+    // The world's objects on `layerMask`'s layers, in Bullet's order, when there are only a few of them (the cars'
+    // layer): a query tests those directly instead of walking the whole broadphase tree. Null when there are many.
+    const std::vector<btCollisionObject*>* FewOnLayers(int layerMask);
+    // Bullet objects were added or removed (or re-added under other layers).
+    void StructureChanged() { ++structureSerial; }
     int SweepAll(btConvexShape* shape, Vector3 origin, Quaternion rotation, Vector3 direction,
                  std::span<RaycastHit> out, float maxDistance, int layerMask, QueryTriggerInteraction qti,
                  bool closestOnly);
@@ -231,6 +237,16 @@ private:
     std::size_t collisionsUsed = 0;
     std::size_t dispatchIndex = 0;
     bool dispatching = false;
+
+    struct LayerObjects {
+        int mask = 0;
+        std::uint64_t serial = 0;  // structureSerial when taken; 0: empty
+        bool few = false;
+        std::vector<btCollisionObject*> objects;
+    };
+    std::array<LayerObjects, 4> layerObjects;
+    std::size_t nextLayerObjects = 0;
+    std::uint64_t structureSerial = 1;
 
     std::vector<Collider*> belowScratch;  // colliders below a body being added
     std::vector<Rigidbody*> prebuildBodies;
