@@ -126,6 +126,11 @@ struct PhysicsAccess {
     static bool Trigger(const Collider* c) { return c->isTrigger; }
     static std::uint64_t Serial(const Collider* c) { return c->serial; }
     static bool Kinematic(const Rigidbody* b) { return b->isKinematic; }
+    // A kinematic body with no collider of its own, no joint and no move this step: its velocity reaches nothing.
+    static bool Inert(const Rigidbody* b) {
+        return b->isKinematic && !b->hasKinematicTarget && b->joints == 0 && b->compound->getNumChildShapes() == 0 &&
+               b->rb->getCollisionShape() == b->compound.get();
+    }
 };
 
 namespace {
@@ -159,6 +164,21 @@ struct PairFilter : btOverlapFilterCallback {
     }
 };
 
+// Bullet's world, but an inert kinematic body (the finish pieces waiting to be released) skips the kinematic
+// velocity Bullet works out for it each step. It stays active and in its place, so the broadphase sees the same
+// box updates in the same order.
+struct DynamicsWorld : btDiscreteDynamicsWorld {
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void saveKinematicState(btScalar timeStep) override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
+            if (!body || body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject()) continue;
+            if (Rigidbody* b = BodyOfObject(body); b && PhysicsAccess::Inert(b)) continue;
+            body->saveKinematicState(timeStep);
+        }
+    }
+};
+
 }  // namespace
 
 struct PhysicsWorld::Bullet {
@@ -166,7 +186,7 @@ struct PhysicsWorld::Bullet {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     PairFilter filter;
     btSphereShape querySphere{1.0f};
     btBoxShape queryBox{btVector3(1, 1, 1)};
@@ -403,6 +423,8 @@ void PhysicsWorld::DropJointConstraint(HingeJoint* joint) {
     if (!joint->constraint) return;
     bt->world.removeConstraint(joint->constraint.get());
     joint->constraint.reset();
+    if (joint->builtA) --joint->builtA->joints;
+    if (joint->builtB) --joint->builtB->joints;
     joint->builtA = joint->builtB = nullptr;
 }
 
@@ -431,6 +453,8 @@ void PhysicsWorld::BuildJoints() {
         bt->world.addConstraint(j->constraint.get(), true);
         j->builtA = a;
         j->builtB = b;
+        ++a->joints;
+        if (b) ++b->joints;
     }
 }
 

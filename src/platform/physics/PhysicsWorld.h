@@ -180,6 +180,7 @@ private:
     void PlaceFollowers();
     void BuildJoints();
     void ApplyPendingForces(Rigidbody* body, float dt);
+
     void WriteBack();
     void ProcessContacts();
     void FillCollision(Collision& col, Collider* self, Collider* other, std::size_t from, std::size_t to);
