@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -832,7 +833,7 @@ public:
         for (Car& c : cars)
             for (Wheel& w : c.wheels)
                 grounded += w.grounded;
-        std::fprintf(stderr, "raw: manifolds=%d pairs=%d objects=%d grounded=%d", dispatcher.getNumManifolds(),
+        std::fprintf(stderr, "raw%s: manifolds=%d pairs=%d objects=%d grounded=%d", hazards ? " with hazards" : "", dispatcher.getNumManifolds(),
                      broadphase.getOverlappingPairCache()->getNumOverlappingPairs(), world.getNumCollisionObjects(),
                      grounded);
         for (Car& c : cars) {
@@ -866,6 +867,8 @@ struct GameFigures {
     double allocsPerFrame = 0.0;
     long long allocations = 0;
     std::size_t bodies = 0;
+    long long manifolds = 0, contacts = 0;  // summed over the counted frames
+    std::map<std::string, long long> pairKinds;  // manifolds by the kinds of their objects (verbose only)
     SceneDesc scene;
     std::unique_ptr<HazardDesc> hazards = std::make_unique<HazardDesc>();
 };
@@ -916,7 +919,8 @@ GameFigures PlayLevel(int level) {
     const auto& row = game::Table::LevelTable::GetValueOrThrErr(level);
     f.segments = static_cast<int>(row.RoadIdsList.size());
     f.scene = TakeScene();
-    TakeHazards(*f.hazards, CarObjects(), kRawSteps);
+    const std::vector<const void*> carObjects = CarObjects();
+    TakeHazards(*f.hazards, carObjects, kRawSteps);
     HazardRecord& record = f.hazards->record;
 
     std::vector<Clock::duration> driving;
@@ -952,6 +956,24 @@ GameFigures PlayLevel(int level) {
             steps += physics->StepCount() - stepsBefore;
             ++f.drivingFrames;
             RecordFrame(record);
+            const btDispatcher* d = physics->BulletWorld().getDispatcher();
+            for (int m = 0; m < d->getNumManifolds(); ++m) {
+                const btPersistentManifold* pm = const_cast<btDispatcher*>(d)->getManifoldByIndexInternal(m);
+                ++f.manifolds;
+                f.contacts += pm->getNumContacts();
+                if (std::getenv("PHYSICS_FLOOR_VERBOSE")) {
+                    auto kind = [&carObjects](const btCollisionObject* o) {
+                        if (std::find(carObjects.begin(), carObjects.end(), o) != carObjects.end()) return 'c';
+                        if (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) return 't';
+                        if (o->isStaticObject()) return 's';
+                        if (o->isKinematicObject()) return 'k';
+                        return 'd';
+                    };
+                    char key[3] = {kind(pm->getBody0()), kind(pm->getBody1()), 0};
+                    if (key[0] > key[1]) std::swap(key[0], key[1]);
+                    ++f.pairKinds[key];
+                }
+            }
         } else if (counted) {
             // Not a driving frame: its queries are not the race's.
             record.queries.resize(record.frameEnds.empty() ? 0 : record.frameEnds.back());
@@ -1013,6 +1035,12 @@ int main(int argc, char** argv) {
         const double raw = RawStepMicros(game.scene, game.hazards.get());
         const double floor = RawStepMicros(game.scene, nullptr);
         const HazardDesc& h = *game.hazards;
+        if (std::getenv("PHYSICS_FLOOR_VERBOSE"))
+            std::fprintf(stderr, "game: manifolds=%.1f contacts=%.1f per frame\n",
+                         static_cast<double>(game.manifolds) / game.drivingFrames,
+                         static_cast<double>(game.contacts) / game.drivingFrames);
+        for (const auto& [kinds, n] : game.pairKinds)
+            std::fprintf(stderr, "  %s %.1f\n", kinds.c_str(), static_cast<double>(n) / game.drivingFrames);
         std::printf(
             "level=%d segments=%d cars=%zu objects=%zu moving=%zu meshes=%zu triangles=%zu hinges=%zu "
             "queries_per_frame=%.1f | game: frame_us=%.1f allocs_per_frame=%.3f | raw bullet with hazards: "
