@@ -2,6 +2,8 @@
 // a car that comes to rest on a score platform soon after the finish line, and the platform it rests on paying.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,8 +12,8 @@
 #include "app/autoplay/RaceLog.h"
 #include "game/car/CarEntity.h"
 #include "game/core/events/OnCarCollisionEnterEventArgs.h"
+#include "game/course/finish/FinishRoadBreakableBoard.h"
 #include "game/course/finish/FinishRoadScorePlatform.h"
-#include "game/course/road/ScorePlatformColliderOwner.h"
 #include "game/core/GameLayer.h"
 #include "game/race/RaceFlowSession.h"
 #include "game/race/evaluation/NormalRaceEvaluationSystem.h"
@@ -23,42 +25,17 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
-#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/tasks/UnobservedErrors.h"
 #include "platform/ui/graphics/Text.h"
 #include "support/GameSession.h"
+#include "support/PlatformUnder.h"
 
 using namespace game;
 using namespace race_flow_test;
+using test_support::PlatformUnder;
 
 namespace {
-
-// The score platform a single ray meets straight down from `from`, or null.
-FinishRoadScorePlatform* PlatformBelow(const platform::Vector3& from) {
-    platform::RaycastHit hit;
-    if (!platform::Physics::Raycast(from + platform::Vector3(0, 5, 0), platform::Vector3(0, -1, 0), hit, 20.0f,
-                                    GameLayerMask::Road))
-        return nullptr;
-    const auto* owner = hit.collider->GetComponent<ScorePlatformColliderOwner>();
-    return owner ? owner->Owner() : nullptr;
-}
-
-// The score platform the car rests on, or null; a car standing across two platforms rests on the better-paying
-// one (its centre and the corners of its footprint are sampled).
-FinishRoadScorePlatform* PlatformUnder(const CarEntity* car) {
-    const platform::Vector3 centre = car->transform()->Position();
-    FinishRoadScorePlatform* best = PlatformBelow(centre);
-    const platform::Transform* box = car->CarDeceleratorDetectorSizeHandler();
-    if (!box) return best;
-    // The footprint lies level, the box's height along the course.
-    const float halfX = box->LocalScale().x * 0.5f, halfZ = box->LocalScale().y * 0.5f;
-    for (const float dx : {-halfX, halfX})
-        for (const float dz : {-halfZ, halfZ}) {
-            FinishRoadScorePlatform* p = PlatformBelow(centre + platform::Vector3(dx, 0, dz));
-            if (p && (!best || p->Score() > best->Score())) best = p;
-        }
-    return best;
-}
 
 // Collisions of the player's car with anything on the car layer.
 struct CarOnCarCollisions {
@@ -76,6 +53,23 @@ struct CarOnCarCollisions {
             names.push_back(collision->gameObject()->Name());
     }
     std::vector<std::string> names;
+};
+
+// A finish piece that breaks loose, with where it belongs in its asset.
+struct LoosePiece {
+    explicit LoosePiece(platform::Rigidbody* b)
+        : body(b),
+          parent(b->transform()->Parent()),
+          localPosition(b->transform()->LocalPosition()),
+          localRotation(b->transform()->LocalRotation()),
+          localScale(b->transform()->LocalScale()) {}
+    float Height() const { return body->transform()->Position().y; }
+
+    platform::ObjectRef<platform::Rigidbody> body;
+    platform::ObjectRef<platform::Transform> parent;
+    platform::Vector3 localPosition;
+    platform::Quaternion localRotation;
+    platform::Vector3 localScale;
 };
 
 }  // namespace
@@ -141,5 +135,78 @@ TEST(RaceFinishTest, AWonRaceIsPaidThePlatformTheCarRestsOnWithinTwentySecondsOf
         EXPECT_NE(restingOn, lastPlatform) << "a braking car does not roll to the end wall";
     }
     EXPECT_EQ(normalWins, 2);
+    EXPECT_EQ(platform::UnobservedErrorCount(), 0);
+}
+
+// The board a car drives through after the finish line and a platform wall a car bursts come loose: the board's
+// part in the car's way is knocked aside, the wall's pieces drop past the platform's edge. Once the finish is
+// hidden and shown again every piece is back where the asset has it, kinematic and at rest.
+TEST(RaceFinishTest, TheFinishPiecesACarBurstsComeLooseAndAreBackInPlaceAtTheNextShow) {
+    RaceFlowSession race("finish-loose", SaveAtLevel(6));
+    app::AutoplayFinger finger;
+    ASSERT_TRUE(race.StartRace());
+    std::vector<FinishRoadBreakableBoard*> boards;
+    RaceRoadSystem::Get()->FinishRoad()->gameObject()->GetComponentsInChildren<FinishRoadBreakableBoard>(boards);
+    ASSERT_EQ(boards.size(), 1u);
+    FinishRoadBreakableBoard* board = boards.front();
+    std::vector<platform::Rigidbody*> boardBodies;
+    board->gameObject()->GetComponentsInChildren<platform::Rigidbody>(boardBodies);
+    std::vector<LoosePiece> pieces(boardBodies.begin(), boardBodies.end());
+    ASSERT_FALSE(pieces.empty());
+
+    // Through the board: the part straight ahead of the car is pushed on a second later.
+    ASSERT_TRUE(race.RunUntil([&] { return finger.Update(), board->IsBreak(); }, 120 * 60));
+    const float carX = PlayerCar()->transform()->Position().x;
+    LoosePiece* ahead = &*std::min_element(pieces.begin(), pieces.end(), [&](const LoosePiece& a, const LoosePiece& b) {
+        return std::fabs(a.body->transform()->Position().x - carX) < std::fabs(b.body->transform()->Position().x - carX);
+    });
+    const platform::Vector3 struck = ahead->body->transform()->Position();
+    for (const LoosePiece& piece : pieces)
+        EXPECT_FALSE(piece.body->IsKinematic());
+    race.Frames(60);
+    EXPECT_GT((ahead->body->transform()->Position() - struck).Magnitude(), 1.0f) << "knocked out of the car's way";
+
+    // The car at rest on a platform, moved sideways until it just reaches into the right wall's box.
+    ASSERT_TRUE(race.RunUntil([&] {
+        return finger.Update(), UIUtility::IsFormOpened(NormalRaceEvaluationForm::UniqueId());
+    }, 60 * 60));
+    FinishRoadScorePlatform* landedOn = PlatformUnder(PlayerCar());
+    ASSERT_NE(landedOn, nullptr);
+    ASSERT_FALSE(landedOn->RightWallBreak());
+    std::vector<platform::Collider*> carColliders;
+    PlayerCar()->gameObject()->GetComponentsInChildren<platform::Collider>(carColliders);
+    float reach = -1e9f;
+    for (const platform::Collider* c : carColliders)
+        if (c->gameObject()->Layer() == GameLayer::Car) reach = std::max(reach, c->GetBounds().max().x);
+    const platform::Transform* volume = landedOn->RightWallVolume();
+    const float inside = volume->Position().x - volume->LossyScale().x * 0.5f + 0.2f;
+    std::vector<LoosePiece> wall(landedOn->RightWallRigidbodies().begin(), landedOn->RightWallRigidbodies().end());
+    std::vector<float> heights;
+    for (const LoosePiece& piece : wall)
+        heights.push_back(piece.Height());
+    platform::Rigidbody* car = PlayerCar()->Rigidbody();
+    car->SetPosition(car->Position() + platform::Vector3(inside - reach, 0, 0));
+    race.Frames(2);
+    EXPECT_TRUE(landedOn->RightWallBreak());
+    race.Frames(60);
+    for (std::size_t i = 0; i < wall.size(); ++i)
+        EXPECT_LT(wall[i].Height(), heights[i] - 1.0f) << "a second after the burst, " << i;
+    pieces.insert(pieces.end(), wall.begin(), wall.end());
+
+    // The next level shows the finish piece again.
+    ASSERT_TRUE(race.RunUntil([&] { return finger.Update(), LevelReady(); }, 120 * 60));
+    ASSERT_TRUE(landedOn->gameObject()->ActiveInHierarchy()) << "the pooled finish piece is shown again";
+    for (const LoosePiece& piece : pieces) {
+        SCOPED_TRACE(piece.body->gameObject()->Name());
+        const platform::Transform* t = piece.body->transform();
+        EXPECT_EQ(t->Parent(), piece.parent.Get());
+        EXPECT_EQ(t->LocalPosition(), piece.localPosition);
+        EXPECT_EQ(t->LocalRotation(), piece.localRotation);
+        EXPECT_EQ(t->LocalScale(), piece.localScale);
+        EXPECT_TRUE(piece.body->IsKinematic());
+        EXPECT_EQ(piece.body->Velocity(), platform::Vector3::zero());
+    }
+    EXPECT_FALSE(landedOn->RightWallBreak());
+    EXPECT_FALSE(board->IsBreak());
     EXPECT_EQ(platform::UnobservedErrorCount(), 0);
 }

@@ -596,7 +596,7 @@ void PhysicsWorld::ReAddBody(Rigidbody* body) {
     bt->world.addRigidBody(body->rb.get(), body->group, body->mask);
 }
 
-void PhysicsWorld::RefreshBodyFlags(Rigidbody* body, bool withMass) {
+void PhysicsWorld::RefreshBodyFlags(Rigidbody* body) {
     btRigidBody* rb = body->rb.get();
     if (!rb) return;
     rb->setFlags(rb->getFlags() | BT_DISABLE_WORLD_GRAVITY);
@@ -610,9 +610,9 @@ void PhysicsWorld::RefreshBodyFlags(Rigidbody* body, bool withMass) {
         rb->forceActivationState(DISABLE_DEACTIVATION);
     } else {
         rb->setCollisionFlags(flags);
-        // Mass back before the body is re-added: Bullet files a body without mass as static and never moves it.
-        // The inertia is worked out again with the mass.
-        if (withMass && wasKinematic) rb->setMassProps(std::max(body->mass, 1e-6f), btVector3(0, 0, 0));
+        // Mass back before the body is re-added: Bullet files a body without mass as static and never moves it,
+        // whatever mass it is given later. The inertia is worked out again with the mass.
+        if (wasKinematic) rb->setMassProps(std::max(body->mass, 1e-6f), btVector3(0, 0, 0));
         body->MarkMassDirty();
         if (wasKinematic || rb->getActivationState() == DISABLE_DEACTIVATION) rb->forceActivationState(ACTIVE_TAG);
         rb->activate(true);

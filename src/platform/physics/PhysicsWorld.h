@@ -126,7 +126,7 @@ public:
     void BodyMoved(Rigidbody* body);
     void ColliderMoved(Collider* collider);
     void QueueMassRefresh(Rigidbody* body);
-    void RefreshBodyFlags(Rigidbody* body, bool withMass = false);
+    void RefreshBodyFlags(Rigidbody* body);
     void RefreshMass(Rigidbody* body);
     void PrepareBody(Rigidbody* body, bool fromTransform);
     // Refreshes the mass properties and puts the body's object at (p, q).

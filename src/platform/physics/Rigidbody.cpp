@@ -64,13 +64,6 @@ void Rigidbody::SetIsKinematic(bool value) {
     if (world) world->RefreshBodyFlags(this);
 }
 
-void Rigidbody::LetGo() {
-    if (!isKinematic) return;
-    isKinematic = false;
-    hasKinematicTarget = false;
-    if (world) world->RefreshBodyFlags(this, true);
-}
-
 void Rigidbody::SetConstraints(RigidbodyConstraints value) {
     constraints = value;
     if (world) world->RefreshBodyFlags(this);

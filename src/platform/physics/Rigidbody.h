@@ -40,11 +40,8 @@ public:
     bool UseGravity() const { return useGravity; }
     void SetUseGravity(bool value);
     bool IsKinematic() const { return isKinematic; }
+    // A body made dynamic falls and is pushed from the next step on, with its mass (in the world or not).
     void SetIsKinematic(bool value);
-    // Ends kinematic control so that the body falls and is pushed from this step on, with its mass. A body made
-    // dynamic with SetIsKinematic(false) while in the world keeps no mass and stays where it is (the finish road's
-    // pieces are tuned to that).
-    void LetGo();
     RigidbodyConstraints Constraints() const { return constraints; }
     void SetConstraints(RigidbodyConstraints value);
     RigidbodyInterpolation Interpolation() const { return interpolation; }

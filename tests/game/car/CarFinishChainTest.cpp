@@ -25,16 +25,17 @@
 #include "game/course/finish/FinishRoadScorePlatform.h"
 #include "game/course/finish/FinishRoadScorePlatformManager.h"
 #include "game/course/finish/FinishRoadSegmentEntity.h"
-#include "game/course/road/ScorePlatformColliderOwner.h"
 #include "game/course/road/StartRoadSegmentEntity.h"
 #include "game/race/GameUtility.h"
 #include "platform/assets/ObjectTemplate.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/wheel/WheelCollider.h"
 #include "platform/vcam/VirtualCamera.h"
+#include "support/PlatformUnder.h"
 #include "support/TestPaths.h"
 
 using namespace game;
+using test_support::PlatformUnder;
 
 namespace {
 
@@ -126,16 +127,6 @@ struct Arrivals {
     void On(void*, const platform::GameEventArgs& e) { count += OnCarReachFinishLineEventArgs::From(e) ? 1 : 0; }
     int count = 0;
 };
-
-// The score platform straight under the car, or null.
-FinishRoadScorePlatform* PlatformUnder(const CarEntity* car) {
-    platform::RaycastHit hit;
-    if (!platform::Physics::Raycast(car->transform()->Position() + platform::Vector3(0, 5, 0),
-                                    platform::Vector3(0, -1, 0), hit, 20.0f, GameLayerMask::Road))
-        return nullptr;
-    const auto* owner = hit.collider->GetComponent<ScorePlatformColliderOwner>();
-    return owner ? owner->Owner() : nullptr;
-}
 
 bool Has(const CarEntity* car, int componentId) {
     return car->GetComponent(componentId) != nullptr;

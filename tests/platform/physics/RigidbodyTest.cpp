@@ -90,7 +90,7 @@ TEST_F(RigidbodyTest, ABodyHeldKinematicFallsOnceItIsMadeDynamicAgain) {
     box->SetIsKinematic(true);
     engine.RunFrames(5);
     EXPECT_NEAR(box->transform()->Position().y, 5.0f, 1e-5f);
-    box->LetGo();
+    box->SetIsKinematic(false);
     engine.RunFrames(Frames(0.5f));
     EXPECT_NEAR(box->transform()->Position().y, 5.0f - 0.5f * 9.81f * 0.25f, 0.1f);
     EXPECT_LT(box->Velocity().y, -4.0f);

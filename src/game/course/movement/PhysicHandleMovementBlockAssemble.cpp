@@ -86,7 +86,7 @@ void PhysicHandleMovementBlockAssemble::Release(MovementBlock* block) {
     if (!block) return;
     block->SetEnabled(false);
     if (platform::Rigidbody* body = block->Rigidbody()) {
-        body->LetGo();
+        body->SetIsKinematic(false);
         body->SetUseGravity(true);
     }
 }

@@ -51,7 +51,7 @@ void BreakableGlassWall::OnUpdate(float elapseSeconds) {
         if (!body) continue;
         body->gameObject()->SetActive(true);
         body->transform()->SetParent(nullptr, true);
-        body->LetGo();
+        body->SetIsKinematic(false);
     }
     BreakApart::EnableColliders(piecesColliders, true);
 }

@@ -18,7 +18,7 @@ void CommonBlocks::OnInit() {
 
 void CommonBlocks::OnRoadPositionMoved() {
     RoadElement::OnRoadPositionMoved();
-    rigidbodiesHandle.LetGo();
+    rigidbodiesHandle.EnableKinematic(false);
 }
 
 void CommonBlocks::OnHide() {

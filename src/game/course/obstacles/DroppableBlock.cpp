@@ -28,7 +28,7 @@ void DroppableBlock::Drop() {
     if (dropped) return;
     dropped = true;
     if (!rigidbody) return;
-    rigidbody->LetGo();
+    rigidbody->SetIsKinematic(false);
     rigidbody->SetUseGravity(true);
 }
 

@@ -64,7 +64,7 @@ void DroppableBlockContainer::Update() {
         if (info.timer > 0.0f) continue;
         if (platform::Rigidbody* body = info.rigidbody) {
             if (auto* block = body->gameObject()->GetComponent<DroppableBlock>()) block->Drop();
-            body->LetGo();
+            body->SetIsKinematic(false);
             body->SetUseGravity(true);
             body->transform()->SetParent(nullptr, true);
         }

@@ -27,7 +27,7 @@ void HingeBlock::OnRoadPositionMoved() {
     RoadElement::OnRoadPositionMoved();
     if (!selfRigidbody) return;
     selfRigidbody->Sleep();
-    selfRigidbody->LetGo();
+    selfRigidbody->SetIsKinematic(false);
 }
 
 void HingeBlock::OnHide() {

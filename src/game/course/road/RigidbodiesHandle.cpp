@@ -51,11 +51,6 @@ void RigidbodiesHandle::EnableKinematic(bool isEnable) {
         if (platform::Rigidbody* body = ref.Get()) body->SetIsKinematic(isEnable);
 }
 
-void RigidbodiesHandle::LetGo() {
-    for (const auto& ref : rigidbodies)
-        if (platform::Rigidbody* body = ref.Get()) body->LetGo();
-}
-
 void RigidbodiesHandle::EnableUseGravity(bool isEnable) {
     for (const auto& ref : rigidbodies)
         if (platform::Rigidbody* body = ref.Get()) body->SetUseGravity(isEnable);

@@ -24,8 +24,6 @@ public:
     void RecordRigidbodies(const std::vector<platform::Rigidbody*>& content);
     // Puts every body back under its recorded parent at its recorded local pose, asleep, kinematic as asked.
     void ResetRigidbodies(bool enableKinematic);
-    // Every body falls and is pushed from now on, with its mass.
-    void LetGo();
     void EnableKinematic(bool isEnable);
     void EnableUseGravity(bool isEnable);
     // The bodies' own objects (not their children).
