@@ -314,6 +314,7 @@ struct HazardDesc {
     std::vector<HingeDesc> hinges;
     HazardRecord record;
     std::size_t meshObjects = 0;
+    std::size_t lateObjects = 0;
 };
 
 void RecordQuery(const platform::PhysicsWorld::QueryRecord& q, void* data) {
@@ -323,14 +324,12 @@ void RecordQuery(const platform::PhysicsWorld::QueryRecord& q, void* data) {
 
 // Every collision object of the game's world but the cars and their wheel bodies (the floor drives those itself),
 // with the same shapes, kinds, layers and Bullet order; bodies without a collider are left out.
-void TakeHazards(HazardDesc& h, const std::vector<const void*>& carBodies, int maxFrames) {
-    platform::PhysicsWorld* physics = platform::PhysicsWorld::Current();
-    const btDiscreteDynamicsWorld& world = physics->BulletWorld();
-    const btCollisionObjectArray& objects = world.getCollisionObjectArray();
-    std::vector<std::pair<const void*, int>> moving;
+// Objects of the game's world not in `skip` (sorted), appended to `h`.
+void TakeObjects(HazardDesc& h, const std::vector<const void*>& skip) {
+    const btCollisionObjectArray& objects = platform::PhysicsWorld::Current()->BulletWorld().getCollisionObjectArray();
     for (int i = 0; i < objects.size(); ++i) {
         const btCollisionObject* o = objects[i];
-        if (std::find(carBodies.begin(), carBodies.end(), o) != carBodies.end()) continue;
+        if (std::binary_search(skip.begin(), skip.end(), static_cast<const void*>(o))) continue;
         const btCollisionShape* shape = o->getCollisionShape();
         if (shape->isCompound() && static_cast<const btCompoundShape*>(shape)->getNumChildShapes() == 0) continue;
         ObjectDesc d;
@@ -352,9 +351,18 @@ void TakeHazards(HazardDesc& h, const std::vector<const void*>& carBodies, int m
         }
         if (shape->getShapeType() == SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE) ++h.meshObjects;
         d.shape = h.shapes.Copy(shape);
-        if (d.moves) moving.emplace_back(o, static_cast<int>(h.objects.size()));
         h.objects.push_back(d);
     }
+}
+
+void TakeHazards(HazardDesc& h, std::vector<const void*> carBodies, int maxFrames) {
+    platform::PhysicsWorld* physics = platform::PhysicsWorld::Current();
+    const btDiscreteDynamicsWorld& world = physics->BulletWorld();
+    std::sort(carBodies.begin(), carBodies.end());
+    TakeObjects(h, carBodies);
+    std::vector<std::pair<const void*, int>> moving;
+    for (std::size_t i = 0; i < h.objects.size(); ++i)
+        if (h.objects[i].moves) moving.emplace_back(h.objects[i].source, static_cast<int>(i));
     auto indexOf = [&h](const btCollisionObject* o) {
         for (std::size_t i = 0; i < h.objects.size(); ++i)
             if (h.objects[i].source == o) return static_cast<int>(i);
@@ -387,6 +395,19 @@ void TakeHazards(HazardDesc& h, const std::vector<const void*>& carBodies, int m
     h.record.frameEnds.reserve(static_cast<std::size_t>(maxFrames) + 1);
     physics->queryObserver = &RecordQuery;
     physics->queryObserverData = &h.record;
+}
+
+// At the end of the race: the bodies that came loose or broke off since the start (glass shards, burst finish
+// pieces) join the scene where they lie, as the bodies they are now.
+void TakeLateHazards(HazardDesc& h, std::vector<const void*> skip) {
+    for (const ObjectDesc& d : h.objects)
+        skip.push_back(d.source);
+    std::sort(skip.begin(), skip.end());
+    const std::size_t from = h.objects.size();
+    TakeObjects(h, skip);
+    for (std::size_t i = from; i < h.objects.size(); ++i)
+        h.objects[i].moves = false;
+    h.lateObjects = h.objects.size() - from;
 }
 
 // After a counted frame (outside its timing): where the moving hazards stand now. Only live objects are read (a
@@ -992,6 +1013,7 @@ GameFigures PlayLevel(int level) {
     f.bodies = physics->BodyCount();
     f.ok = true;
     physics->queryObserver = nullptr;
+    TakeLateHazards(*f.hazards, carObjects);
     return f;
 }
 
@@ -1042,10 +1064,10 @@ int main(int argc, char** argv) {
         for (const auto& [kinds, n] : game.pairKinds)
             std::fprintf(stderr, "  %s %.1f\n", kinds.c_str(), static_cast<double>(n) / game.drivingFrames);
         std::printf(
-            "level=%d segments=%d cars=%zu objects=%zu moving=%zu meshes=%zu triangles=%zu hinges=%zu "
+            "level=%d segments=%d cars=%zu objects=%zu late=%zu moving=%zu meshes=%zu triangles=%zu hinges=%zu "
             "queries_per_frame=%.1f | game: frame_us=%.1f allocs_per_frame=%.3f | raw bullet with hazards: "
             "step_us=%.1f | frame/step=%.2f\n",
-            level, game.segments, game.scene.cars.size(), h.objects.size(), h.record.movingSources.size(),
+            level, game.segments, game.scene.cars.size(), h.objects.size(), h.lateObjects, h.record.movingSources.size(),
             h.meshObjects, h.shapes.Triangles(), h.hinges.size(),
             h.record.frames > 0 ? static_cast<double>(h.record.frameEnds.back()) / h.record.frames : 0.0,
             game.frameMicros, game.allocsPerFrame, raw, game.frameMicros / raw);

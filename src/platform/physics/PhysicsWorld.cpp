@@ -166,14 +166,20 @@ struct PairFilter : btOverlapFilterCallback {
 
 // Bullet's world, but an inert kinematic body (the finish pieces waiting to be released) skips the kinematic
 // velocity Bullet works out for it each step. It stays active and in its place, so the broadphase sees the same
-// box updates in the same order.
+// box updates in the same order. A kinematic body's velocity is only ever worked out from its moves: one not
+// moved since its pose was saved has none.
 struct DynamicsWorld : btDiscreteDynamicsWorld {
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
     void saveKinematicState(btScalar timeStep) override {
         for (int i = 0; i < m_collisionObjects.size(); ++i) {
             btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
             if (!body || body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject()) continue;
-            if (Rigidbody* b = BodyOfObject(body); b && PhysicsAccess::Inert(b)) continue;
+            if (Rigidbody* b = BodyOfObject(body); b && PhysicsAccess::Inert(b)) {
+                // Not moved since its pose was last saved: what Bullet would work out is no velocity.
+                if (!body->getLinearVelocity().isZero()) body->setLinearVelocity(btVector3(0, 0, 0));
+                if (!body->getAngularVelocity().isZero()) body->setAngularVelocity(btVector3(0, 0, 0));
+                continue;
+            }
             body->saveKinematicState(timeStep);
         }
     }
