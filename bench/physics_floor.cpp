@@ -5,6 +5,11 @@
 // a compound of its box colliders with its mass and inertia, its four wheel bodies moved to the wheels every step,
 // the layer matrix, two ray casts per wheel per step driving a plain spring suspension, the game's solver
 // settings. It times that step on the same machine in the same run and prints both and their ratio.
+// The first line per level is the same scene with its hazards: every other body and collider of the race copied
+// from the game's world (same shapes, triangle meshes included, same kinds, layers and hinges), the kinematic ones
+// moved each step where the game had them, the game's queries of each frame made again as plain Bullet calls, and
+// the contacts read. Bodies that come loose during the race are left out (a lower bound of the hazards' cost) or
+// put in from the first step (an upper bound). The second line is the cars on the course's static boxes only.
 #include "AllocationCounter.h"
 #include "RaceBoot.h"
 
@@ -461,7 +466,9 @@ class RawScene {
 public:
     // Without `hazards`: the cars on the course's static boxes only. With them: every other body and collider of the
     // race too, the kinematic ones moved as the game moved them and the game's queries of each frame made again.
-    RawScene(const SceneDesc& desc, const HazardDesc* hazards) : hazards(hazards), desc(desc) {
+    // `late`: with the bodies that came loose during the race too, from the first step (an upper bound of what
+    // the hazards cost; without them, a lower one).
+    RawScene(const SceneDesc& desc, const HazardDesc* hazards, bool late) : hazards(hazards), desc(desc) {
         // A plain program has no per-child layer filter (the game's own is left behind by its last world).
         gCompoundChildShapePairCallback = nullptr;
         gCompoundCompoundChildShapePairCallback = nullptr;
@@ -469,7 +476,7 @@ public:
         world.setGravity(Bt(desc.settings.gravity));
         world.getSolverInfo().m_numIterations = 10;
         world.setForceUpdateAllAabbs(false);
-        if (hazards) AddHazards(*hazards);
+        if (hazards) AddHazards(*hazards, late);
         for (const BoxDesc& b : hazards ? std::vector<BoxDesc>{} : desc.statics) {
             auto& shape = shapes.emplace_back(std::make_unique<btBoxShape>(Bt(b.halfExtents)));
             auto& o = statics.emplace_back(std::make_unique<btCollisionObject>());
@@ -641,8 +648,10 @@ private:
 
     // ---- the hazards ----
 
-    void AddHazards(const HazardDesc& h) {
-        for (const ObjectDesc& d : h.objects) {
+    void AddHazards(const HazardDesc& h, bool late) {
+        const std::size_t count = late ? h.objects.size() : h.objects.size() - h.lateObjects;
+        for (std::size_t i = 0; i < count; ++i) {
+            const ObjectDesc& d = h.objects[i];
             btCollisionObject* o = nullptr;
             if (d.rigid) {
                 btRigidBody::btRigidBodyConstructionInfo info(d.moves ? 0.0f : d.mass, nullptr, d.shape,
@@ -1017,8 +1026,8 @@ GameFigures PlayLevel(int level) {
     return f;
 }
 
-double RawStepMicros(const SceneDesc& desc, const HazardDesc* hazards) {
-    RawScene raw(desc, hazards);
+double RawStepMicros(const SceneDesc& desc, const HazardDesc* hazards, bool late = false) {
+    RawScene raw(desc, hazards, late);
     float end = -1.0e9f, floor = 1.0e9f;
     for (const BoxDesc& b : desc.statics) {
         end = std::max(end, b.center.z);
@@ -1055,6 +1064,7 @@ int main(int argc, char** argv) {
             continue;
         }
         const double raw = RawStepMicros(game.scene, game.hazards.get());
+        const double rawLate = RawStepMicros(game.scene, game.hazards.get(), true);
         const double floor = RawStepMicros(game.scene, nullptr);
         const HazardDesc& h = *game.hazards;
         if (std::getenv("PHYSICS_FLOOR_VERBOSE"))
@@ -1066,11 +1076,11 @@ int main(int argc, char** argv) {
         std::printf(
             "level=%d segments=%d cars=%zu objects=%zu late=%zu moving=%zu meshes=%zu triangles=%zu hinges=%zu "
             "queries_per_frame=%.1f | game: frame_us=%.1f allocs_per_frame=%.3f | raw bullet with hazards: "
-            "step_us=%.1f | frame/step=%.2f\n",
+            "step_us=%.1f | frame/step=%.2f | with the loose bodies from the start: step_us=%.1f | frame/step=%.2f\n",
             level, game.segments, game.scene.cars.size(), h.objects.size(), h.lateObjects, h.record.movingSources.size(),
             h.meshObjects, h.shapes.Triangles(), h.hinges.size(),
             h.record.frames > 0 ? static_cast<double>(h.record.frameEnds.back()) / h.record.frames : 0.0,
-            game.frameMicros, game.allocsPerFrame, raw, game.frameMicros / raw);
+            game.frameMicros, game.allocsPerFrame, raw, game.frameMicros / raw, rawLate, game.frameMicros / rawLate);
         std::printf(
             "level=%d segments=%d cars=%zu static_boxes=%zu bodies=%zu | game: frame_us=%.1f "
             "steps_per_frame=%.2f allocs_per_frame=%.3f (%lld) over %d frames | raw bullet: step_us=%.1f | "
