@@ -16,7 +16,9 @@
 #include "app/autoplay/AutoplayFinger.h"
 #include "app/autoplay/RaceLog.h"
 #include "app/console/DebugCommands.h"
+#if ROLLOUT_WINDOW
 #include "app/window/WindowFrontEnd.h"
+#endif
 #include "game/car/CarEntity.h"
 #include "game/course/cameras/CameraManager.h"
 #include "game/data/GameDataSystem.h"
@@ -46,6 +48,7 @@ bool DisplayAvailable() {
 constexpr long long kMaxLevels = 1'000;
 constexpr long long kMaxFrames = 10'000'000;   // about 46 hours of game time at 60 frames a second
 constexpr double kMaxEpoch = 4'102'444'800.0;  // 2100-01-01 00:00 UTC
+constexpr int kMaxTapPixel = 100'000;          // beyond any window
 
 // A whole number in [min, max], in decimal digits only (CLI11 alone would read "010" as eight and "0x10" as
 // sixteen, and accept values far beyond what the game can run).
@@ -77,6 +80,33 @@ CLI::Validator UnixSeconds() {
             return {};
         },
         "SECONDS in [0 - 4102444800]");
+}
+
+// A test aid's click, "X,Y@FRAME": window pixels (y down) and the frames shown before it, in decimal digits.
+struct TapAt {
+    int x = 0;
+    int y = 0;
+    long long frame = 0;
+};
+
+std::string ParseTap(const std::string& text, TapAt& tap) {
+    const char* at = text.data();
+    const char* end = at + text.size();
+    // One whole number from 0 to `max`, then `stop` (or the end of the text when `stop` is 0).
+    auto number = [&](long long max, char stop, long long& value) {
+        if (at == end || *at < '0' || *at > '9') return false;
+        auto [next, ec] = std::from_chars(at, end, value);
+        if (ec != std::errc() || value > max) return false;
+        if (stop ? (next == end || *next != stop) : next != end) return false;
+        at = stop ? next + 1 : next;
+        return true;
+    };
+    long long x = 0, y = 0, frame = 0;
+    if (!number(kMaxTapPixel - 1, ',', x) || !number(kMaxTapPixel - 1, '@', y) || !number(kMaxFrames, 0, frame))
+        return "expected X,Y@FRAME (window pixels from 0 to " + std::to_string(kMaxTapPixel - 1) +
+               ", y down; a frame from 0 to " + std::to_string(kMaxFrames) + "), got " + text;
+    tap = {static_cast<int>(x), static_cast<int>(y), frame};
+    return {};
 }
 
 std::string DefaultDataDir() {
@@ -129,6 +159,26 @@ std::string FrameStatsLine(std::vector<double>& seconds) {
     return line;
 }
 
+#if ROLLOUT_WINDOW
+// The test aid's mask of the last frame: the player's car as the race camera sees it, or in the garage the car on
+// the turntable as the garage camera sees it.
+app::WindowFrontEnd::Mask PlayerCarMask(const std::string& path) {
+    app::WindowFrontEnd::Mask mask;
+    mask.path = path;
+    if (game::CameraManager* cameras = game::CameraManager::Current()) mask.camera = cameras->Camera();
+    if (game::RaceCarSystem* cars = game::RaceCarSystem::Get(); cars && cars->PlayerCarEntity())
+        mask.root = cars->PlayerCarEntity()->transform();
+    game::GarageMainSystem* garage = game::GarageMainSystem::Get();
+    game::GarageSceneManager* garageScene = game::GarageSceneManager::Current();
+    if (garage && garage->CurrentCar() && garageScene && garageScene->Camera()) {
+        mask.camera = garageScene->Camera();
+        mask.root = garage->CurrentCar()->transform();
+    }
+    if (!mask.camera || !mask.root) std::cerr << "rollout: no race camera or player's car to mask\n";
+    return mask;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -152,6 +202,17 @@ int main(int argc, char** argv) {
         "Test aid: with --screenshot, also write a PNG of the same view with the player's car white on black");
     bool showConsole = false;
     app.add_flag("--console", showConsole, "Test aid: in a window, start with the debug console shown (backquote)");
+    std::vector<std::string> taps;
+    auto* tapOption = app.add_option(
+        "--tap", taps,
+        "Test aid: in a window, a left click at window pixel X,Y (y down) once FRAME frames have been shown, through "
+        "SDL's event queue (repeatable; as X,Y@FRAME)");
+    tapOption->check(CLI::Validator(
+        [](std::string& text) {
+            TapAt tap;
+            return ParseTap(text, tap);
+        },
+        "X,Y@FRAME"));
     bool frameStats = false;
     app.add_flag("--frame-stats", frameStats,
                  "In a window, print each race's frame times (median, 99th percentile) and the quality level");
@@ -191,6 +252,18 @@ int main(int argc, char** argv) {
 
     // A window where a display exists, unless told otherwise; headless the clock is always the fixed one.
     if (!forceWindow && !DisplayAvailable()) headless = true;
+#if !ROLLOUT_WINDOW
+    // Built without the window front end: headless is all this build can do.
+    if (forceWindow) {
+        std::cerr << "rollout: --window: this build has no window (configured with ROLLOUT_WINDOW=OFF)\n";
+        return 3;
+    }
+    headless = true;
+#endif
+    if (tapOption->count() > 0 && headless) {
+        std::cerr << "rollout: --tap needs a window (no display, or --headless given)\n";
+        return 105;
+    }
     if (!screenshot.empty() && headless) {
         std::cerr << "rollout: --screenshot needs a window (no display, or --headless given)\n";
         return 105;
@@ -247,6 +320,7 @@ int main(int argc, char** argv) {
     });
 
     try {
+#if ROLLOUT_WINDOW
         std::unique_ptr<app::WindowFrontEnd> window;
         if (!headless) {
             std::string error;
@@ -257,7 +331,13 @@ int main(int argc, char** argv) {
             }
             window->SetPaced(!options.fixedClock);
             if (showConsole) window->ShowConsole();
+            for (const std::string& text : taps) {
+                TapAt tap;
+                ParseTap(text, tap);
+                window->AddTap(tap.x, tap.y, tap.frame);
+            }
         }
+#endif
         game::GameHost host(options);
         host.SetProcedureListener([](const std::string& name) { std::cout << "procedure " << name << std::endl; });
         app::AutoplayFinger finger(seed);
@@ -269,7 +349,9 @@ int main(int argc, char** argv) {
         std::vector<double> raceFrameSeconds;
         raceFrameSeconds.reserve(60 * 600);
         for (long long i = 0; frames == 0 || i < frames; ++i) {
+#if ROLLOUT_WINDOW
             if (window) window->BeginFrame();
+#endif
             host.RunFrame();
             if (!debugCommands.Empty()) debugCommands.Update();
             // The clear action quits the game, as it does on a phone.
@@ -280,12 +362,14 @@ int main(int argc, char** argv) {
                 if (waiting && !levelWaiting)
                     std::cout << "level " << game::GameDataSystem::Get()->Level() << " loaded" << std::endl;
                 levelWaiting = waiting;
+#if ROLLOUT_WINDOW
                 if (window && frameStats && game::InRaceBaseSystem::Get())
                     raceFrameSeconds.push_back(window->LastFrameSeconds());
+#endif
                 if (autoplay) {
                     if (auto race = raceLog.Update()) {
                         std::cout << race->Line() << std::endl;
-                        if (window && frameStats) std::cout << FrameStatsLine(raceFrameSeconds) << std::endl;
+                        if (!headless && frameStats) std::cout << FrameStatsLine(raceFrameSeconds) << std::endl;
                     }
                     if (static_cast<long long>(raceLog.Races().size()) >= levels) {
                         stop = true;
@@ -297,30 +381,19 @@ int main(int argc, char** argv) {
                     }
                 }
             }
+#if ROLLOUT_WINDOW
             if (window) {
                 // The screenshot asked for is of the run's last frame, whatever ends it.
                 const bool last = stop || (frames != 0 && i + 1 == frames);
                 app::WindowFrontEnd::Mask mask;
-                if (last && !screenshotMask.empty()) {
-                    mask.path = screenshotMask;
-                    if (game::CameraManager* cameras = game::CameraManager::Current()) mask.camera = cameras->Camera();
-                    if (game::RaceCarSystem* cars = game::RaceCarSystem::Get(); cars && cars->PlayerCarEntity())
-                        mask.root = cars->PlayerCarEntity()->transform();
-                    // In the garage: the car on the turntable, as the garage camera sees it.
-                    game::GarageMainSystem* garage = game::GarageMainSystem::Get();
-                    game::GarageSceneManager* garageScene = game::GarageSceneManager::Current();
-                    if (garage && garage->CurrentCar() && garageScene && garageScene->Camera()) {
-                        mask.camera = garageScene->Camera();
-                        mask.root = garage->CurrentCar()->transform();
-                    }
-                    if (!mask.camera || !mask.root) std::cerr << "rollout: no race camera or player's car to mask\n";
-                }
+                if (last && !screenshotMask.empty()) mask = PlayerCarMask(screenshotMask);
                 if (!window->EndFrame(last ? screenshot : std::string(), mask.root ? &mask : nullptr)) {
                     if (fatal.empty()) fatal = window->Error();
                     break;
                 }
                 if (window->QuitRequested()) stop = true;
             }
+#endif
             if (stop) break;
         }
         if (autoplay && fatal.empty()) std::cout << raceLog.SummaryLine() << std::endl;

@@ -33,6 +33,17 @@ const BadOption kBadOptions[] = {
     {"--seed -1", "--seed: expected a whole number from 0 to 4294967295, got -1"},
     {"--seed 4294967296", "--seed: expected a whole number from 0 to 4294967295, got 4294967296"},
     {"--seed -18446744073709551615", "--seed: expected a whole number from 0 to 4294967295, got -18446744073709551615"},
+    {"--tap 10,20",
+     "--tap: expected X,Y@FRAME (window pixels from 0 to 99999, y down; a frame from 0 to 10000000), got 10,20"},
+    {"--tap -1,20@5",
+     "--tap: expected X,Y@FRAME (window pixels from 0 to 99999, y down; a frame from 0 to 10000000), got -1,20@5"},
+    {"--tap 10,20@5x",
+     "--tap: expected X,Y@FRAME (window pixels from 0 to 99999, y down; a frame from 0 to 10000000), got 10,20@5x"},
+    {"--tap 10,99999999999@5",
+     "--tap: expected X,Y@FRAME (window pixels from 0 to 99999, y down; a frame from 0 to 10000000), got "
+     "10,99999999999@5"},
+    // Well formed, but headless there is no window to click in.
+    {"--tap 10,20@5", "rollout: --tap needs a window (no display, or --headless given)"},
 };
 
 TEST(CommandLineTest, OutOfBoundsAndNonFiniteNumbersStopTheGameBeforeItStartsWithOneClearLine) {

@@ -10,7 +10,12 @@ DIR holds start.png, level1-mid.png, level1-result.png, garage.png, level6-mid.p
 frame at the lowest quality level), level16-mid.png, race-display.png and result-form.png, and for the race and
 garage frames the masks of the player's car (start-car.png, ..., garage-car.png) that --screenshot-mask writes
 (tests/window/run writes them all). The race display, the result form and the garage must show text where their
-title labels lie."""
+title labels lie. tap-shown.png shows the daily reward form; tap-hit.png and tap-miss.png the same moment after a
+click on its collect button and beside it: only the first closes the form.
+
+    check_screenshots.py --tap-places PNG
+
+prints where to click the collect button drawn in PNG, and a place beside it (X,Y in window pixels, one a line)."""
 import pathlib
 import struct
 import sys
@@ -218,11 +223,77 @@ def reflection(high, low, car):
     return ok
 
 
+def green(r, g, b):
+    """The face colour of the daily reward's collect button (the generated art's green), not the scene's greens."""
+    return g > 150 and g > r + 60 and g > b + 40
+
+
+def button_face(image):
+    """The largest patch of the button's green on screen, as it is drawn: (left, top, right, bottom) inclusive,
+    or None."""
+    width, height, channels, rows = image
+    seen, best = set(), None
+    for y in range(height):
+        row = rows[y]
+        for x in range(width):
+            if (x, y) in seen or not green(*row[x * channels:x * channels + 3]):
+                continue
+            stack, patch = [(x, y)], []
+            seen.add((x, y))
+            while stack:
+                px, py = stack.pop()
+                patch.append((px, py))
+                for nx, ny in ((px + 1, py), (px - 1, py), (px, py + 1), (px, py - 1)):
+                    if 0 <= nx < width and 0 <= ny < height and (nx, ny) not in seen and \
+                            green(*rows[ny][nx * channels:nx * channels + 3]):
+                        seen.add((nx, ny))
+                        stack.append((nx, ny))
+            if not best or len(patch) > len(best):
+                best = patch
+    if not best or len(best) < 400:
+        return None
+    return (min(x for x, _ in best), min(y for _, y in best), max(x for x, _ in best), max(y for _, y in best))
+
+
+def tap_places(path):
+    """Where to click on the button found in the PNG, and a place off it: on the panel, one face height to the
+    left of the face. Printed as X,Y (window pixels, y down) on two lines."""
+    face = button_face(read_png(pathlib.Path(path)))
+    if not face:
+        sys.exit(f"{path}: no button face found")
+    x0, y0, x1, y1 = face
+    print(f"{(x0 + x1) // 2},{(y0 + y1) // 2}")
+    print(f"{max(0, x0 - (y1 - y0))},{(y0 + y1) // 2}")
+
+
+def green_share(image, box):
+    width, height, channels, rows = image
+    x0, y0, x1, y1 = box
+    hits = sum(1 for y in range(y0, y1 + 1) for x in range(x0, x1 + 1)
+               if green(*rows[y][x * channels:x * channels + 3]))
+    return hits / ((x1 - x0 + 1) * (y1 - y0 + 1))
+
+
+def tapped(shown, after_hit, after_miss):
+    """The click on the face closed the form (its face is gone from its place); the click beside it left the form
+    as it was (the face still fills its place)."""
+    face = button_face(shown)
+    if not face:
+        print("collect button: not drawn before the clicks")
+        return False
+    drawn, hit, miss = green_share(shown, face), green_share(after_hit, face), green_share(after_miss, face)
+    ok = hit < 0.1 and miss > 0.95 * drawn
+    print(f"collect button drawn at {face[0]},{face[1]}-{face[2]},{face[3]} ({drawn * 100:.0f} % of it green); "
+          f"after the click on it {hit * 100:.0f} %, after the click beside it {miss * 100:.0f} %: "
+          f"{'the button took its click, and only its own' if ok else 'WRONG'}")
+    return ok
+
+
 def main(folder):
     folder = pathlib.Path(folder)
     shots = {n: read_png(folder / (n + ".png"))
              for n in ("start", "level1-mid", "level1-result", "garage", "level6-mid", "level6-mid-low",
-                       "level16-mid", "race-display", "result-form")}
+                       "level16-mid", "race-display", "result-form", "tap-shown", "tap-hit", "tap-miss")}
     ok = all([not_blank(n, img) for n, img in shots.items()])
     masks = {n: read_png(folder / (n + "-car.png")) for n in ("start", "level1-mid", "level6-mid", "level16-mid")}
     ok = all([player_car(n, masks[n]) for n in masks]) and ok
@@ -232,6 +303,7 @@ def main(folder):
     ok = text_drawn("result-form", shots["result-form"], "NormalRaceEvaluationForm", "Title") and ok
     ok = text_drawn("result-form", shots["result-form"], "NormalRaceEvaluationForm", "Skip") and ok
     ok = text_drawn("garage", shots["garage"], "GarageForm", "Tabs/Cars/Label") and ok
+    ok = tapped(shots["tap-shown"], shots["tap-hit"], shots["tap-miss"]) and ok
     sky1, sky6 = sky(shots["level1-mid"]), sky(shots["level6-mid"])
     distance = sum((a - b) ** 2 for a, b in zip(sky1, sky6)) ** 0.5
     different = distance > 30
@@ -242,4 +314,7 @@ def main(folder):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    if len(sys.argv) == 3 and sys.argv[1] == "--tap-places":
+        tap_places(sys.argv[2])
+    else:
+        sys.exit(main(sys.argv[1]))

@@ -3,26 +3,34 @@
 the generated clips (assets-src/sound/generate_sounds.py): the named sounds were heard, and the stream is not
 mostly silence.
 
-    check_sound.py FILE.raw RATE SOUND...
+    check_sound.py FILE.raw RATE SOUND[@end]...
 
 SOUND is one of the names of TONES; a sound is heard when, in some fifth of a second, its tone is loud and stands
-well above frequencies 15 to 30 % below and above it (a tone, not the broad noise of nitrogen or wind)."""
+well above its neighbouring frequencies (a tone, not the broad noise of nitrogen or wind). With @end the run stopped
+just after the moment the sound plays: it must be heard in the stream's last seconds and nowhere before."""
 import array
 import math
 import sys
 
-# The clip's main frequency and the clips it stands for.
-TONES = {
-    "engine": (110.0, "EngineRun"),
-    "countdown": (880.0, "CountDownTick"),
-    "go": (1760.0, "CountDownGo"),
-    "coins": (1318.51, "RewardBurst"),
-    "garage": (370.0, "GarageMusic (MP3)"),
-}
 HEARD = 0.02  # amplitude of the tone in a window (full scale 1)
 STANDS_OUT = 4.0  # times the amplitude at each of the neighbouring frequencies
-NEIGHBOURS = (0.75, 0.85, 1.15, 1.3)
+NEIGHBOURS = (0.75, 0.85, 1.15, 1.3)  # 15 to 30 % below and above
 SILENT = 0.005  # RMS below which a window counts as silence
+END = 2.5  # seconds at the stream's end that hold a sound checked with @end
+
+# The clip's main frequency, the clip it stands for, the neighbouring frequencies (as factors) its tone must stand
+# above and how loud it must be.
+TONES = {
+    "engine": (110.0, "EngineRun", NEIGHBOURS, HEARD),
+    "countdown": (880.0, "CountDownTick", NEIGHBOURS, HEARD),
+    "go": (1760.0, "CountDownGo", NEIGHBOURS, HEARD),
+    "coins": (1318.51, "RewardBurst", NEIGHBOURS, HEARD),
+    "garage": (370.0, "GarageMusic (MP3)", NEIGHBOURS, HEARD),
+    # The thud of a landing car sweeps down from 90 Hz and is loudest near 80: only the frequencies below it are
+    # quiet, since the sweep's start and the running engine (110 Hz) lie just above. The engine's own throb puts
+    # about 0.03 at 82 Hz, so the thud must be far louder than that.
+    "landing": (80.0, "Landing", (0.5, 0.6, 0.75), 0.1),
+}
 
 
 def amplitude(x, freq, rate):
@@ -54,19 +62,31 @@ def main():
     if loud < len(windows) // 2:
         print(f"{path}: mostly silent")
         failed = True
-    for name in wanted:
-        freq, clip = TONES[name]
-        best, at = 0.0, 0
+    length = len(samples) / rate
+    for wanted_name in wanted:
+        name, _, when = wanted_name.partition("@")
+        freq, clip, neighbours, level = TONES[name]
+        best, at, times = 0.0, 0, []
         for i, w in enumerate(windows):
             h = hann(w)
             a = amplitude(h, freq, rate)
-            if a < HEARD or a <= best:
+            if a < level:
                 continue
-            if a >= STANDS_OUT * max(amplitude(h, freq * k, rate) for k in NEIGHBOURS):
-                best, at = a, i
-        heard = best >= HEARD
-        print(f"{name} ({clip}, {freq:.0f} Hz): {'heard' if heard else 'NOT heard'}, "
-              f"peak {best:.3f} at {at * hop / rate:.1f} s")
+            if a >= STANDS_OUT * max(amplitude(h, freq * k, rate) for k in neighbours):
+                times.append(i * hop / rate)
+                if a > best:
+                    best, at = a, i
+        heard = bool(times)
+        line = (f"{name} ({clip}, {freq:.0f} Hz): {'heard' if heard else 'NOT heard'}, "
+                f"peak {best:.3f} at {at * hop / rate:.1f} s")
+        if when == "end":
+            early = [t for t in times if t + window / rate < length - END]
+            if early:
+                line += f"; NOT at the end only: also at {', '.join(f'{t:.1f}' for t in early)} s"
+            elif heard:
+                line += f"; at the end (last {END:.1f} s)"
+            heard = heard and not early
+        print(line)
         failed |= not heard
     sys.exit(1 if failed else 0)
 

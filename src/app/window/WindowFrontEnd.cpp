@@ -28,6 +28,10 @@ WindowFrontEnd::~WindowFrontEnd() = default;
 
 void WindowFrontEnd::BeginFrame() {
     frameStart = std::chrono::steady_clock::now();
+    for (const Tap& tap : taps) {
+        if (tap.frame == frameCounter) window->PushMouseButton(tap.x, tap.y, true);
+        if (tap.frame + 1 == frameCounter) window->PushMouseButton(tap.x, tap.y, false);
+    }
     window->BeginFrame();
 }
 

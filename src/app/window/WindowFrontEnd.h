@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 class Camera;
@@ -39,12 +40,22 @@ public:
     // Shows the debug console overlay (as the backquote key does).
     void ShowConsole();
 
+    // A test aid: a left click at window pixel (x, y), y down, once `frame` frames have been shown: the button goes
+    // down before that frame's input step and up before the next one's, through SDL's event queue.
+    void AddTap(int x, int y, long long frame) { taps.push_back({x, y, frame}); }
+
 private:
+    struct Tap {
+        int x = 0;
+        int y = 0;
+        long long frame = 0;
+    };
     WindowFrontEnd() = default;
     std::unique_ptr<platform::GameWindow> window;
     std::string dataDir;
     std::string error;
     long long frameCounter = 0;
+    std::vector<Tap> taps;
     bool paced = true;
     double lastFrameSeconds = 0.0;
     std::chrono::steady_clock::time_point frameStart;

@@ -161,6 +161,20 @@ void GameWindow::ShowConsole() {
     if (console) console->SetVisible(true);
 }
 
+void GameWindow::PushMouseButton(int x, int y, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.timestamp = SDL_GetTicks();
+    e.button.windowID = SDL_GetWindowID(window);
+    e.button.which = 0;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    if (SDL_PushEvent(&e) < 0) Debug::LogWarning(std::string("cannot push a mouse click: ") + SDL_GetError());
+}
+
 bool GameWindow::KeyHeld(int scancode) const {
     int count = 0;
     const Uint8* keys = SDL_GetKeyboardState(&count);

@@ -48,6 +48,9 @@ public:
     GlRenderer& Renderer() { return *renderer; }
     // Shows the debug console (nothing where the overlay could not start).
     void ShowConsole();
+    // A test aid: the left mouse button going down or up at window pixel (x, y), y down, put into SDL's event queue;
+    // the next BeginFrame reads it as it reads the mouse's own.
+    void PushMouseButton(int x, int y, bool down);
 
 private:
     GameWindow() = default;
