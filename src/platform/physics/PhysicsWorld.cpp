@@ -1515,18 +1515,7 @@ int PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, std::span<Coll
     SizeQueryBox(bt->queryBox, halfExtents);
     bt->queryObject.setCollisionShape(&bt->queryBox);
     bt->queryObject.setWorldTransform(ToBt(center, orientation.Normalized()));
-    if (!QueryMayTouch(layerMask)) return 0;
-    overlapScratch.clear();
-    OverlapCallback cb(*this, &bt->queryObject, layerMask, qti, overlapScratch, &PhysicsWorld::PassesFilter);
-    if (const std::vector<btCollisionObject*>* few = FewOnLayers(layerMask))
-        ContactTestFew(bt->world, &bt->queryObject, *few, cb);
-    else
-        bt->world.contactTest(&bt->queryObject, cb);
-    std::sort(overlapScratch.begin(), overlapScratch.end(),
-              [](const Collider* a, const Collider* b) { return a->serial < b->serial; });
-    std::size_t n = std::min(out.size(), overlapScratch.size());
-    std::copy_n(overlapScratch.begin(), n, out.begin());
-    return static_cast<int>(n);
+    return Overlap(out, layerMask, qti);
 }
 
 int PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::span<Collider*> out, int layerMask,
@@ -1537,6 +1526,10 @@ int PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::span<Collider
     bt->querySphere.setUnscaledRadius(std::max(radius, 1e-4f));
     bt->queryObject.setCollisionShape(&bt->querySphere);
     bt->queryObject.setWorldTransform(ToBt(center, Quaternion::identity()));
+    return Overlap(out, layerMask, qti);
+}
+
+int PhysicsWorld::Overlap(std::span<Collider*> out, int layerMask, QueryTriggerInteraction qti) {
     if (!QueryMayTouch(layerMask)) return 0;
     overlapScratch.clear();
     OverlapCallback cb(*this, &bt->queryObject, layerMask, qti, overlapScratch, &PhysicsWorld::PassesFilter);

@@ -193,6 +193,8 @@ private:
     }
     void DropFromContacts(Collider* c);
     bool PassesFilter(const Collider* c, int layerMask, QueryTriggerInteraction qti) const;
+    // The colliders the placed query object overlaps, in registration order.
+    int Overlap(std::span<Collider*> out, int layerMask, QueryTriggerInteraction qti);
     // The query object's box (as a contact test takes it) meets a broadphase box on `layerMask`.
     bool QueryMayTouch(int layerMask) const;
     // A broadphase box on `layerMask` meets the box lo..hi.
