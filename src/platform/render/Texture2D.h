@@ -36,6 +36,11 @@ public:
     // RGBA, 8 bits a channel, rows from the top, decoded from the file on first use (a backend asks; headless
     // nobody does). Empty for textures made in code, or with one warning when the file does not decode.
     const std::vector<std::uint8_t>& Pixels();
+    // The pixels of a texture made in code: RGBA rows from the top, width × height × 4 bytes.
+    void SetPixels(std::vector<std::uint8_t> rgba) {
+        pixels = std::move(rgba);
+        pixelsTried = true;
+    }
 
 private:
     std::string storePath;

@@ -54,13 +54,16 @@ void UIPlacement::Place(const Graphic& g, std::vector<int>& reversed) {
             }
         }
         bool masked = false;
+        Graphic* shape = nullptr;
         if (auto* m = go->GetComponent<RectMask2D>(); m && m->IsActiveAndEnabled()) masked = true;
         if (auto* m = go->GetComponent<Mask>(); m && m->IsActiveAndEnabled()) {
             masked = true;
+            shape = go->GetComponent<Graphic>();
+            if (shape && !shape->IsActiveAndEnabled()) shape = nullptr;
             if (go == g.gameObject() && !m->showMaskGraphic) hiddenMaskGraphic = true;
         }
         if (masked)
-            if (auto* rt = go->GetComponent<RectTransform>()) masks.push_back(rt);
+            if (auto* rt = go->GetComponent<RectTransform>()) masks.push_back({rt, shape});
     }
     if (!anyCanvas || !sortingCanvas || !sortingCanvas->IsScreenSpace()) return;
     path.assign(reversed.rbegin(), reversed.rend());
@@ -100,9 +103,10 @@ const std::vector<const UIDrawItem*>& UIDrawList::Build() {
         item.groupAlpha = CanvasGroup::GroupAlpha(g->gameObject());
         item.clipped = !item.placement.masks.empty();
         if (item.clipped) {
-            item.clip = ScreenBounds(*item.placement.masks[0]);
+            // The scissor: every mask's bounds (a shaped mask's stencil cuts further).
+            item.clip = ScreenBounds(*item.placement.masks[0].rect);
             for (std::size_t m = 1; m < item.placement.masks.size(); ++m)
-                item.clip = Rect::Intersect(item.clip, ScreenBounds(*item.placement.masks[m]));
+                item.clip = Rect::Intersect(item.clip, ScreenBounds(*item.placement.masks[m].rect));
         }
         index.push_back(static_cast<std::uint32_t>(i));
     }

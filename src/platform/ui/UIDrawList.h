@@ -15,11 +15,18 @@ class RectTransform;
 // Where a graphic sits among the canvases, found in one walk up its hierarchy: its sorting canvas, its path of
 // sibling indices below that canvas and the masks above it. Not drawn (and not hit) under a disabled canvas or
 // outside a screen-space canvas.
+// A mask over a graphic: its rectangle, and for a `Mask` with a graphic the shape that clips through the stencil
+// (null for a plain rectangle, RectMask2D's, which the scissor clips).
+struct UIMask {
+    const RectTransform* rect = nullptr;
+    Graphic* shape = nullptr;
+};
+
 struct UIPlacement {
     Canvas* sortingCanvas = nullptr;
     int sortingOrder = 0;
     std::vector<int> path;
-    std::vector<const RectTransform*> masks;
+    std::vector<UIMask> masks;  // the innermost first
     bool drawn = false;
     // A Mask's own graphic when the mask hides it: it clips but is not drawn.
     bool hiddenMaskGraphic = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UITestScene.h"
+#include "platform/render/Texture2D.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/events/UIRaycaster.h"
@@ -142,6 +143,40 @@ TEST_F(RaycastTest, MasksClipHitsToTheirRectangle) {
     auto visible = UIRaycaster::VisibleTargets();
     ASSERT_EQ(visible.size(), 1u);
     EXPECT_NEAR(visible[0].screenRect.height, 100.0f, 1e-3f);
+}
+
+TEST_F(RaycastTest, ShapedMasksClipHitsToWhereTheirGraphicDraws) {
+    Canvas* canvas = ui.MakeCanvas("Form", 100);
+    // A disc sprite: opaque within 8 texels of its middle.
+    auto disc = std::make_shared<Texture2D>(16, 16);
+    std::vector<std::uint8_t> rgba(16 * 16 * 4, 255);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            rgba[static_cast<std::size_t>((y * 16 + x) * 4 + 3)] =
+                (x - 7.5f) * (x - 7.5f) + (y - 7.5f) * (y - 7.5f) < 64 ? 255 : 0;
+    disc->SetPixels(std::move(rgba));
+    Image* round = ui.MakeImage("Round", canvas->gameObject(), kCenter, {400, 400});
+    round->SetSprite(std::make_shared<Sprite>(disc));
+    // A plain square turned 45 degrees: a diamond.
+    Image* diamond = ui.MakeImage("Diamond", canvas->gameObject(), kCenter + Vector2(0, 600), {400, 400});
+    diamond->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 45));
+    for (Image* mask : {round, diamond}) {
+        mask->gameObject()->AddComponent<Mask>();
+        mask->SetRaycastTarget(false);
+        const Vector3 at = mask->transform()->Position();
+        ui.MakeImage(mask->gameObject()->Name() + "Item", mask->gameObject(), {at.x, at.y}, {600, 600});
+    }
+    struct Case {
+        Vector2 offset;
+        const char* top;
+    } cases[] = {
+        {{0, 0}, "RoundItem"},     {{190, 0}, "RoundItem"},      // inside the disc
+        {{170, 170}, ""},          {{-175, -175}, ""},           // the square's corners, outside the disc
+        {{0, 600}, "DiamondItem"}, {{270, 600}, "DiamondItem"},  // the diamond reaches 283 along the axes
+        {{190, 790}, ""},          {{-150, 450}, ""},            // its bounding box's corners
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TopAt(kCenter + c.offset), c.top) << c.offset.x << "," << c.offset.y;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIDrawList.h"
 #include "platform/ui/graphics/Graphic.h"
@@ -51,9 +52,12 @@ Rect Bounds(const Quad& q) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// Inside every mask's rectangle, and where a shaped mask draws (as its stencil lets through).
 bool InsideMasks(const UIPlacement& p, Vector2 point) {
-    for (const RectTransform* m : p.masks)
-        if (!Contains(ScreenQuad(*m), point)) return false;
+    for (const UIMask& m : p.masks) {
+        if (!Contains(ScreenQuad(*m.rect), point)) return false;
+        if (m.shape && !Mask::ShapeContains(*m.shape, point)) return false;
+    }
     return true;
 }
 

@@ -34,6 +34,13 @@ namespace {
 
 constexpr int kMaxPointLights = 8;
 
+// Mud: the height map of its tracks presses the surface in (red, metres over 0.5) and pushes a rim up (green).
+#define TRACK_HEIGHT                                                                      \
+    "float TrackHeight(vec3 world) {\n"                                                   \
+    "    vec2 track = texture(uHeightMap, (uWorldToTexture * vec4(world, 1.0)).xy).rg;\n" \
+    "    return track.g * 0.06 - track.r * 0.5;\n"                                        \
+    "}\n"
+
 const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -51,13 +58,10 @@ out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
 out vec4 vLight;
+)" TRACK_HEIGHT R"(
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
-    // Mud: the height map of its tracks presses the surface in (red, metres over 0.5) and pushes a rim up (green).
-    if (uDeform != 0) {
-        vec2 track = texture(uHeightMap, (uWorldToTexture * world).xy).rg;
-        world.y += track.g * 0.06 - track.r * 0.5;
-    }
+    if (uDeform != 0) world.y += TrackHeight(world.xyz);
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
     vColor = aColor;
@@ -97,6 +101,7 @@ uniform int uReflect;
 uniform sampler2D uReflection;
 uniform vec2 uTargetSize;
 out vec4 fragColor;
+)" TRACK_HEIGHT R"(
 float Shadow(vec3 n) {
     if (uShadows == 0) return 1.0;
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
@@ -109,6 +114,13 @@ void main() {
     vec4 albedo = uBaseColor * vColor * texture(uTexture, uv * uTextureST.xy + uTextureST.zw);
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
+    if (uDeform != 0) {
+        // Mud: the normal follows the slopes of the tracks pressed into it, so their walls and rims take the light.
+        const float e = 0.15;
+        float dx = TrackHeight(vWorld + vec3(e, 0.0, 0.0)) - TrackHeight(vWorld - vec3(e, 0.0, 0.0));
+        float dz = TrackHeight(vWorld + vec3(0.0, 0.0, e)) - TrackHeight(vWorld - vec3(0.0, 0.0, e));
+        n = normalize(n + vec3(-dx, 0.0, -dz) / (2.0 * e) * n.y);
+    }
     float sun = max(dot(n, -uSunDirection), 0.0) * Shadow(n);
     vec3 light = uAmbient + uSunColor * sun;
     for (int i = 0; i < uPointCount; ++i) {
@@ -223,6 +235,16 @@ bool InMask(int mask, int layer) {
     return layer >= 0 && layer < 32 && ((static_cast<unsigned>(mask) >> layer) & 1u) != 0;
 }
 
+// The layers a base camera draws world texts of: its own and those of the enabled overlays on its stack.
+int WorldTextLayers(const Camera& base) {
+    int mask = base.cullingMask;
+    for (const ObjectRef<Camera>& ref : base.cameraStack)
+        if (const Camera* overlay = ref.Get();
+            overlay && overlay->IsActiveAndEnabled() && overlay->renderType == CameraRenderType::Overlay)
+            mask |= overlay->cullingMask;
+    return mask;
+}
+
 const std::string kBaseColor = "_BaseColor";
 const std::string kColor = "_Color";
 const std::string kBaseMap = "_BaseMap";
@@ -284,7 +306,8 @@ GlRenderer::GlRenderer() {
     indexScratch.reserve(1 << 16);
     particleScratch.reserve(1 << 14);
     try {
-        ui = std::make_unique<GlUiPass>([this](const std::shared_ptr<Texture2D>& t) { return TextureOf(t); });
+        ui = std::make_unique<GlUiPass>([this](const std::shared_ptr<Texture2D>& t) { return TextureOf(t); },
+                                        [this](const RenderTexture* t) { return passes->ColorOf(t); });
     } catch (const std::exception& e) {
         Debug::LogWarning(std::string(e.what()) + "; the interface is not drawn");
     }
@@ -642,7 +665,9 @@ void GlRenderer::DrawCamera(Camera& camera) {
     const Color sky = SkyColor(camera);
     const bool base = camera.renderType == CameraRenderType::Base;
     if (base && (camera.clearFlags == CameraClearFlags::Skybox || camera.clearFlags == CameraClearFlags::SolidColor)) {
-        glClearColor(sky.r, sky.g, sky.b, 1.0f);
+        // A view for a form keeps its background's alpha (transparent around the model); the frame is opaque.
+        const bool keepAlpha = texture && camera.clearFlags == CameraClearFlags::SolidColor;
+        glClearColor(sky.r, sky.g, sky.b, keepAlpha ? sky.a : 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else if (camera.clearFlags != CameraClearFlags::Nothing) {
         glClear(GL_DEPTH_BUFFER_BIT);
@@ -665,7 +690,10 @@ void GlRenderer::DrawCamera(Camera& camera) {
     glDisable(GL_BLEND);
     DrawMeshes(camera, viewProjection, false);
     DrawParticles(camera, view, projection);
-    if (ui) ui->DrawWorldTexts(camera, viewProjection);
+    // World texts are part of the world: a base camera draws them over its opaque scene, depth tested, for its
+    // layers and those of the overlays on its stack (the name billboards hang on the interface's layer, whose
+    // camera would otherwise draw them over everything from a view of its own).
+    if (ui && base) ui->DrawWorldTexts(WorldTextLayers(camera), viewProjection);
 }
 
 void GlRenderer::SetRenderTextureInputs(const Material* material, const DrawSlots& slots) {

@@ -7,12 +7,13 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/render/Camera.h"
 #include "platform/render/GL.h"
 #include "platform/render/Material.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/RendererRegistry.h"
 #include "platform/render/Texture2D.h"
 #include "platform/text3d/Text3D.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIDrawList.h"
 #include "platform/ui/graphics/Image.h"
@@ -25,6 +26,7 @@ namespace platform {
 namespace {
 
 enum Mode { kImage = 0, kGlyphs = 1, kGray = 2, kFlowLight = 3 };
+enum StencilOp { kKeep = 0, kIncrement = 1, kDecrement = 2 };
 constexpr int kFloats = 11;  // position 3, uv 2, colour 4, uv1 2
 
 bool Same(const TextSettings& a, const TextSettings& b) {
@@ -64,9 +66,12 @@ uniform sampler2D uTexture;
 uniform sampler2D uLight;
 uniform vec2 uLightOffset;
 uniform int uMode;
+uniform float uAlphaCut;
 out vec4 fragColor;
 void main() {
     vec4 t = texture(uTexture, vUv);
+    // A mask's stencil: only where its shape is drawn.
+    if ((uMode == 1 ? t.r : t.a) < uAlphaCut) discard;
     if (uMode == 1) {
         fragColor = vec4(vColor.rgb, vColor.a * t.r);
     } else if (uMode == 2) {
@@ -89,8 +94,11 @@ const std::string kLightTexture = "_LightTexture";
 
 }  // namespace
 
-GlUiPass::GlUiPass(std::function<unsigned(const std::shared_ptr<Texture2D>&)> textureOfFile)
-    : textureOf(std::move(textureOfFile)), atlas(std::make_unique<GlyphAtlas>()) {
+GlUiPass::GlUiPass(std::function<unsigned(const std::shared_ptr<Texture2D>&)> textureOfFile,
+                   std::function<unsigned(const RenderTexture*)> textureOfView)
+    : textureOf(std::move(textureOfFile)),
+      renderTextureOf(std::move(textureOfView)),
+      atlas(std::make_unique<GlyphAtlas>()) {
     program = Link(kVertex, kFragment);
     glGenVertexArrays(1, &vao);
     glGenBuffers(1, &vbo);
@@ -115,6 +123,8 @@ GlUiPass::GlUiPass(std::function<unsigned(const std::shared_ptr<Texture2D>&)> te
     indices.reserve(1 << 15);
     batches.reserve(256);
     runs.reserve(16);
+    shapes.reserve(8);
+    stencilStack.reserve(8);
 }
 
 GlUiPass::~GlUiPass() {
@@ -148,13 +158,59 @@ const std::vector<UIVertex>& GlUiPass::TextVertices(const void* key, const std::
     return c.vertices;
 }
 
-void GlUiPass::Append(const UIDrawItem& item) {
-    Graphic* g = item.graphic;
-    if (item.placement.hiddenMaskGraphic) return;
-    const float alpha = item.groupAlpha;
-    if (alpha <= 0.0f || g->Alpha() <= 0.0f) return;
-    const Matrix4x4 m = LocalToWorldMatrix(*g->transform());
+const UIDrawItem* GlUiPass::ItemOf(const Graphic* g) {
+    for (const UIDrawItem* item : UIDrawList::Shared().Items())
+        if (item->graphic == g) return item;
+    return nullptr;
+}
+
+void GlUiPass::AppendInMasks(const UIDrawItem& item) {
+    // The shaped masks over the item, outermost first.
+    shapes.clear();
+    for (auto m = item.placement.masks.rbegin(); m != item.placement.masks.rend(); ++m)
+        if (m->shape) shapes.push_back(m->shape);
+    const bool isShape = !shapes.empty() && shapes.back() == item.graphic;
+    // Leave the masks this item is not under: each takes back its increment. (A mask's own graphic enters anew, so
+    // that it is drawn in colour.)
+    std::size_t kept = 0;
+    const std::size_t keepable = isShape ? shapes.size() - 1 : shapes.size();
+    while (kept < stencilStack.size() && kept < keepable && stencilStack[kept]->graphic == shapes[kept])
+        ++kept;
+    while (stencilStack.size() > kept) {
+        Batch exit;
+        exit.stencilRef = static_cast<int>(stencilStack.size());
+        exit.stencilOp = kDecrement;
+        exit.colorWrite = false;
+        exit.alphaCut = Mask::kAlphaCut;
+        Append(*stencilStack.back(), exit);
+        stencilStack.pop_back();
+    }
+    // Enter the masks it is under: each shape adds one where it draws, within the masks outside it.
+    for (std::size_t i = kept; i < shapes.size(); ++i) {
+        const UIDrawItem* shape = shapes[i] == item.graphic ? &item : ItemOf(shapes[i]);
+        if (!shape) break;
+        Batch enter;
+        enter.stencilRef = static_cast<int>(i);
+        enter.stencilOp = kIncrement;
+        enter.colorWrite = shape == &item && !item.placement.hiddenMaskGraphic;
+        enter.alphaCut = Mask::kAlphaCut;
+        Append(*shape, enter);
+        stencilStack.push_back(shape);
+        stencilUsed = true;
+    }
+    if (isShape) return;
     Batch b;
+    b.stencilRef = static_cast<int>(stencilStack.size());
+    Append(item, b);
+}
+
+void GlUiPass::Append(const UIDrawItem& item, const Batch& stencil) {
+    Graphic* g = item.graphic;
+    const float alpha = item.groupAlpha;
+    // A mask's stencil is its graphic's shape, seen or not.
+    if (stencil.stencilOp == kKeep && (item.placement.hiddenMaskGraphic || alpha <= 0.0f || g->Alpha() <= 0.0f)) return;
+    const Matrix4x4 m = LocalToWorldMatrix(*g->transform());
+    Batch b = stencil;
     b.texture = whiteTexture;
     if (item.clipped) {
         b.clipped = true;
@@ -193,8 +249,11 @@ void GlUiPass::Append(const UIDrawItem& item) {
         if (auto file = std::dynamic_pointer_cast<Texture2D>(raw->GetTexture())) {
             b.texture = textureOf(file);
             b.flipV = true;
-        } else if (raw->GetTexture()) {
-            return;  // a render texture: drawn where the renderer draws into it
+        } else if (const auto* view = dynamic_cast<const RenderTexture*>(raw->GetTexture().get())) {
+            // A 3D view (a form's perspective camera): its camera drew into it earlier in this frame, rows from the
+            // bottom as GL keeps them. Nothing shows before its first picture.
+            b.texture = renderTextureOf(view);
+            if (!b.texture) return;
         }
     }
     if (const auto& material = g->GetMaterial()) {
@@ -236,9 +295,10 @@ void GlUiPass::AppendMesh(const std::vector<UIVertex>& mesh, const std::vector<i
     const int count = static_cast<int>(indices.size() - before);
     Batch* last = batches.empty() ? nullptr : &batches.back();
     if (last && last->texture == how.texture && last->mode == how.mode && last->flipV == how.flipV &&
-        last->clipped == how.clipped && (!how.clipped || std::equal(how.clip, how.clip + 4, last->clip)) &&
-        last->lightTexture == how.lightTexture && last->lightOffset[0] == how.lightOffset[0] &&
-        last->lightOffset[1] == how.lightOffset[1]) {
+        last->stencilRef == how.stencilRef && last->stencilOp == how.stencilOp && last->colorWrite == how.colorWrite &&
+        last->alphaCut == how.alphaCut && last->clipped == how.clipped &&
+        (!how.clipped || std::equal(how.clip, how.clip + 4, last->clip)) && last->lightTexture == how.lightTexture &&
+        last->lightOffset[0] == how.lightOffset[0] && last->lightOffset[1] == how.lightOffset[1]) {
         last->indexCount += count;
         return;
     }
@@ -247,7 +307,7 @@ void GlUiPass::AppendMesh(const std::vector<UIVertex>& mesh, const std::vector<i
     batches.back().indexCount = count;
 }
 
-void GlUiPass::DrawWorldTexts(const Camera& camera, const Matrix4x4& viewProjection) {
+void GlUiPass::DrawWorldTexts(int layerMask, const Matrix4x4& viewProjection) {
     vertices.clear();
     indices.clear();
     batches.clear();
@@ -259,7 +319,7 @@ void GlUiPass::DrawWorldTexts(const Camera& camera, const Matrix4x4& viewProject
         GameObject* go = text->gameObject();
         if (!go || !go->ActiveInHierarchy() || !text->Enabled() || text->text.empty()) continue;
         const int layer = go->Layer();
-        if (layer < 0 || layer >= 32 || ((static_cast<unsigned>(camera.cullingMask) >> layer) & 1u) == 0) continue;
+        if (layer < 0 || layer >= 32 || ((static_cast<unsigned>(layerMask) >> layer) & 1u) == 0) continue;
         // Set in hundredths of the font size around the object's origin; one line, no wrapping.
         TextSettings s;
         s.fontSize = kWorldTextUnits;
@@ -294,8 +354,10 @@ void GlUiPass::Draw(int width, int height) {
     vertices.clear();
     indices.clear();
     batches.clear();
+    stencilStack.clear();
+    stencilUsed = false;
     for (const UIDrawItem* item : UIDrawList::Shared().Build())
-        Append(*item);
+        AppendInMasks(*item);
     // Texts not drawn for a while (their forms closed, their objects gone) let their glyph quads go.
     if (frame % 600 == 0)
         for (auto it = texts.begin(); it != texts.end();)
@@ -310,7 +372,18 @@ void GlUiPass::Draw(int width, int height) {
     // Screen pixels (origin bottom-left) to clip space, row-major as Matrix4x4 keeps it.
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     const float screen[16] = {2.0f / w, 0, 0, -1, 0, 2.0f / h, 0, -1, 0, 0, 0, 0, 0, 0, 0, 1};
+    // Shaped masks count their depth in the stencil: each adds one where it draws, its contents draw where the
+    // count equals their depth, and it takes the one back when the list leaves it.
+    if (stencilUsed) {
+        glDisable(GL_SCISSOR_TEST);
+        glStencilMask(0xff);
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        glEnable(GL_STENCIL_TEST);
+    }
     Flush(screen);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
@@ -332,6 +405,7 @@ void GlUiPass::Flush(const float* transform) {
     const GLint modeLocation = glGetUniformLocation(program, "uMode");
     const GLint flipLocation = glGetUniformLocation(program, "uFlipV");
     const GLint lightLocation = glGetUniformLocation(program, "uLightOffset");
+    const GLint cutLocation = glGetUniformLocation(program, "uAlphaCut");
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
     const std::size_t vbytes = vertices.size() * sizeof(float), ibytes = indices.size() * sizeof(unsigned);
@@ -353,6 +427,12 @@ void GlUiPass::Flush(const float* transform) {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
+        static constexpr GLenum kOps[] = {GL_KEEP, GL_INCR, GL_DECR};
+        glStencilFunc(GL_EQUAL, b.stencilRef, 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, kOps[b.stencilOp]);
+        const GLboolean write = b.colorWrite ? GL_TRUE : GL_FALSE;
+        glColorMask(write, write, write, write);
+        glUniform1f(cutLocation, b.alphaCut);
         glUniform1i(modeLocation, b.mode);
         glUniform1i(flipLocation, b.flipV ? 1 : 0);
         glUniform2f(lightLocation, b.lightOffset[0], b.lightOffset[1]);
