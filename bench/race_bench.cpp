@@ -46,12 +46,14 @@ int main(int argc, char** argv) {
     long long allocationsAtEnd = -1;
     int drivingFrames = 0;
     while (game.Log().Races().empty() && game.Frames() < kMaxFrames) {
+        const long long allocationsBefore = bench::allocations.load();
         game.RunFrame();
         if (++raceFrames == kWarmUpFrames) allocationsAtWarmUp = bench::allocations.load();
         const game::InRaceBaseSystem* race = game::InRaceBaseSystem::Get();
+        // The frame that sees the end starts the evaluation (the result's report, its forms): it is end flow.
         if (allocationsAtEnd < 0 && race && race->IsRaceComplete()) {
-            allocationsAtEnd = bench::allocations.load();
-            drivingFrames = raceFrames - kWarmUpFrames;
+            allocationsAtEnd = allocationsBefore;
+            drivingFrames = raceFrames - 1 - kWarmUpFrames;
         }
     }
     const Clock::time_point end = Clock::now();

@@ -41,6 +41,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Mesh.h"
+#include "support/AllocationCount.h"
 #include "support/GameSession.h"
 
 using namespace game;
@@ -232,6 +233,40 @@ TEST(HazardRaceTest, WaterAndMudSlowACarOnSmallWheelsMuchMoreThanOneOnBigWheels)
         EXPECT_GT(slowest[1], 15.0f) << "big wheels, segment " << segment;
         EXPECT_LT(slowest[0] + 4.0f, slowest[1]) << "segment " << segment;
     }
+}
+
+// Water straight into mud with its splashes, ripples, sprays, reflection and wading sound: once the race has run
+// ten seconds, no frame the player's car spends in them allocates (each car's collision groups, effects and the
+// reflection are made when the course is placed).
+TEST(HazardRaceTest, DrivingThroughWaterAndMudAllocatesNothingAfterTheWarmUp) {
+    const int level = FirstNormalLevelWith(21);
+    ASSERT_GT(level, 0);
+    HazardSession play("no-allocation", level, AutoplayFinger::WheelStyle::Road);
+    ASSERT_TRUE(play.WaitForRace());
+    constexpr int kWarmUpFrames = 600;
+    int raceFrames = 0, wadingFrames = 0;
+    long long wadingAllocations = 0;
+    for (int i = 0; i < kRaceFrames && !play.lastRace; ++i) {
+        const long long before = test_support::AllocationCount();
+        play.session->Host().RunFrame();
+        const long long made = test_support::AllocationCount() - before;
+        if (auto race = play.log.Update()) play.lastRace = race;
+        const InRaceBaseSystem* race = InRaceBaseSystem::Get();
+        CarEntity* car = play.Player();
+        if (race && car && !race->IsRaceComplete() && ++raceFrames > kWarmUpFrames) {
+            auto* detector =
+                dynamic_cast<CarDeceleratorDetector*>(car->GetComponent(CarDeceleratorDetector::UniqueId()));
+            if (detector && !detector->CurrentDetectedCarDecelerator().empty()) {
+                ++wadingFrames;
+                wadingAllocations += made;
+            }
+        }
+        play.finger.Update();
+    }
+    ASSERT_TRUE(play.lastRace);
+    ASSERT_GT(wadingFrames, 60) << "the player's car waded for a second at least";
+    if (test_support::AllocationCount() < 0) GTEST_SKIP() << "allocations are not counted under the sanitizers";
+    EXPECT_EQ(wadingAllocations, 0) << "over " << wadingFrames << " frames in the water and the mud";
 }
 
 TEST(HazardRaceTest, DroppableSlabsFallASecondAfterTheRearWheelsAndAreBackOnceTheirPieceIsHidden) {

@@ -118,11 +118,19 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& storePath, const s
             throw AssetError(storePath + ": sidecar needs a \"length\" in seconds");
         auto clip = std::make_shared<AudioClip>("", j["length"].get<float>());
         clip->sourceFile = file;
+        Register(clip);
         return clip;
     }
     auto clip = file.extension() == ".wav" ? FromWav(bytes, storePath) : FromMp3(bytes, storePath);
     clip->sourceFile = file;
+    Register(clip);
     return clip;
+}
+
+void AudioClip::Register(const std::shared_ptr<AudioClip>& clip) {
+    std::erase_if(loaded, [](const std::weak_ptr<AudioClip>& c) { return c.expired(); });
+    loaded.push_back(clip);
+    ++loadCount;
 }
 
 }  // namespace platform

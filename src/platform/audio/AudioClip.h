@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/assets/Asset.h"
 
@@ -34,7 +35,16 @@ public:
     // The file it was read from (empty for clips made in code): a sound device decodes the samples from there.
     const std::filesystem::path& SourceFile() const { return sourceFile; }
 
+    // Clips read from files so far (expired ones pruned on the next load), and a count that moves with each load:
+    // a sound device decodes new clips when they load, not on their first play in the middle of a race.
+    static const std::vector<std::weak_ptr<AudioClip>>& LoadedFromFiles() { return loaded; }
+    static unsigned LoadCount() { return loadCount; }
+
 private:
+    static void Register(const std::shared_ptr<AudioClip>& clip);
+    static inline std::vector<std::weak_ptr<AudioClip>> loaded;
+    static inline unsigned loadCount = 0;
+
     std::filesystem::path sourceFile;
     float length = 0.0f;
     int frequency = 44100;

@@ -62,7 +62,13 @@ const WindowAudio::Samples* WindowAudio::SamplesOf(const std::shared_ptr<AudioCl
 }
 
 void WindowAudio::Update() {
-    // Decoding happens outside the lock; the lock only covers the hand-over.
+    // Decoding happens outside the lock; the lock only covers the hand-over. Clips decode when they load (the sound
+    // sets load before a race), so a clip's first play in a race neither stalls the frame nor allocates.
+    if (clipLoadsSeen != AudioClip::LoadCount()) {
+        clipLoadsSeen = AudioClip::LoadCount();
+        for (const std::weak_ptr<AudioClip>& c : AudioClip::LoadedFromFiles())
+            if (std::shared_ptr<AudioClip> clip = c.lock()) SamplesOf(clip);
+    }
     for (AudioSource* s : AudioSource::EnabledSources())
         if (s->isPlaying() && s->clip) SamplesOf(s->clip);
     SDL_LockAudioDevice(device);

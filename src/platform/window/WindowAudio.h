@@ -50,6 +50,7 @@ private:
     std::unordered_map<const AudioClip*, std::weak_ptr<AudioClip>> decodedOwners;
     std::vector<Voice> voices;  // touched under the device lock
     bool paused = false;        // the listener's pause, under the device lock
+    unsigned clipLoadsSeen = 0;
 };
 
 }  // namespace platform

@@ -19,6 +19,9 @@ class CarDeceleratorDetector final : public CarComponent<CarDeceleratorDetector>
 public:
     static constexpr int DeceleratorSoundId = 18;
 
+    // Room for every surface the cast can return, so a frame never grows the list.
+    CarDeceleratorDetector() { currentDetectedCarDecelerator.reserve(cacheColliders.size()); }
+
     void OnComponentDetach() override;
     void OnEntityUpdate(float elapseSeconds, float realElapseSeconds) override;
 

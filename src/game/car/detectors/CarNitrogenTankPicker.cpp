@@ -17,6 +17,17 @@
 
 namespace game {
 
+CarNitrogenTankPicker::CarNitrogenTankPicker() {
+    for (auto& boost : spareBoosts)
+        boost = std::make_shared<CarNitrogenEffect>();
+}
+
+std::shared_ptr<CarNitrogenEffect> CarNitrogenTankPicker::FreeBoost() {
+    for (const auto& boost : spareBoosts)
+        if (boost.use_count() == 1) return boost;
+    return std::make_shared<CarNitrogenEffect>();
+}
+
 void CarNitrogenTankPicker::OnEntityUpdate(float elapseSeconds, float) {
     CarEntity* car = OwnerEntityType();
     platform::Transform* box = car->CarDeceleratorDetectorSizeHandler();
@@ -35,7 +46,7 @@ void CarNitrogenTankPicker::OnEntityUpdate(float elapseSeconds, float) {
     if (auto* effect = GetEntityComponent<CarNitrogenEffect>(CarNitrogenEffect::UniqueId()))
         effect->RefreshTimer(effect->NitrogenDuration());
     else
-        AddEntityComponent(std::make_shared<CarNitrogenEffect>());
+        AddEntityComponent(FreeBoost());
 }
 
 }  // namespace game

@@ -19,6 +19,8 @@ class CarEntity;
 class CarColliderInfo final : public platform::Behaviour {
 public:
     CarEntity* Owner() const { return owner; }
+    // For a reference kept across frames (the car's type is not complete where the course keeps it).
+    const platform::ObjectRef<CarEntity>& OwnerRef() const { return owner; }
     void SetOwner(CarEntity* o);
     platform::Collider* Collider() const { return collider; }
     CarColliderPartType ColliderPartType() const { return colliderPartType; }

@@ -49,6 +49,8 @@ void CrushCar::OnInit() {
     RoadElement::OnInit();
     originLocalPosition = cacheTransform->LocalPosition();
     originLocalRotation = cacheTransform->LocalRotation();
+    // The dent's workers start now, at load, rather than at the first crush.
+    platform::JobSystem::WorkerCount();
     if (!meshFilter) return;
     meshFilterTransform = meshFilter->transform();
     savedMeshInfoIndex = CrushCarMeshInfoCacheSystem::GetOrCreate()->SaveMeshVertices(meshFilter->sharedMesh);

@@ -39,6 +39,8 @@ void MudDepthRenderFeature::CustomDepthPass::Execute(platform::Camera& camera) {
 void MudDepthRenderFeature::Create() {
     name = CustomDepthPass::ProfilerTag;
     if (!depthMaterial) depthMaterial = std::make_shared<platform::Material>("Mud/DepthOverride");
+    // Its slot made now: each pass only sets it.
+    depthMaterial->SetFloat(MaxDepth, 0.0f);
     customDepthPass = std::make_unique<CustomDepthPass>(layerMask, depthMaterial);
 }
 

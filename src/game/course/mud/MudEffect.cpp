@@ -32,6 +32,7 @@ void MudEffect::OnInit() {
 void MudEffect::OnShow() {
     RoadElement::OnShow();
     mudSplashEffectHandler = std::make_unique<MudSplashEffectHandler>(mudSplashFxPrefab, cacheTransform);
+    currentCarCollisionGroups.Prepare(CarsInMud);
 }
 
 void MudEffect::OnUpdate(float elapseSeconds) {
@@ -55,7 +56,7 @@ void MudEffect::UpdateCollisionGroups() {
         if (std::fabs(hit.distance) < 1e-5f || !hit.collider) continue;
         auto* info = hit.collider->gameObject()->GetComponent<CarColliderInfo>();
         if (!info || !info->Owner() || info->ColliderPartType() == CarColliderPartType::Body) continue;
-        CarCollisionGroup& group = currentCarCollisionGroups.For(info->Owner());
+        CarCollisionGroup& group = currentCarCollisionGroups.For(info->OwnerRef());
         group.carColliderInfos.push_back(info);
         group.raycastHits.push_back(hit);
     }
@@ -67,7 +68,7 @@ void MudEffect::ClearCurrentCollisionGroups() {
 
 void MudEffect::OnHide() {
     RoadElement::OnHide();
-    ClearCurrentCollisionGroups();
+    currentCarCollisionGroups.Unprepare();
     if (mudSplashEffectHandler) mudSplashEffectHandler->Release();
     mudSplashEffectHandler.reset();
 }

@@ -38,6 +38,8 @@ public:
     static void Describe(platform::FieldSet<MudEffect>& f);
 
 private:
+    // Cars whose groups the element keeps ready (the most a race has).
+    static constexpr int CarsInMud = 8;
     Mud* owner = nullptr;
     platform::ParticleSystem* mudSplashFxPrefab = nullptr;
     platform::Collider* mudCollider = nullptr;

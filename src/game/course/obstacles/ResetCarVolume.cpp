@@ -57,8 +57,7 @@ void ResetCarVolume::OnUpdate(float elapseSeconds) {
     if (car != CurrentDetectCar()) {
         ReleaseCurrentCar();
         Strand(car);
-        currentDetectCar = car;
-        currentDetectCarLife = platform::ObjectRef<platform::Behaviour>(Control().AsBehaviour(car));
+        currentDetectCar = info->OwnerRef();
         delayTimer = 0.0f;
     }
     delayTimer += elapseSeconds;
@@ -76,12 +75,11 @@ const ICarCourseControl& ResetCarVolume::Control() {
 }
 
 CarEntity* ResetCarVolume::CurrentDetectCar() const {
-    return currentDetectCarLife ? currentDetectCar : nullptr;
+    return currentDetectCar.Get();
 }
 
 void ResetCarVolume::ForgetCurrentCar() {
-    currentDetectCar = nullptr;
-    currentDetectCarLife.Reset();
+    currentDetectCar.Reset();
 }
 
 void ResetCarVolume::ResetCar(CarEntity* carEntity) {

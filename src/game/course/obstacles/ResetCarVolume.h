@@ -43,9 +43,8 @@ private:
     platform::Transform* resetPoint = nullptr;
     float resetDelaySeconds = 2.0f;
     float delayTimer = 0.0f;
-    // The watched car, valid while its entity lives.
-    CarEntity* currentDetectCar = nullptr;
-    platform::ObjectRef<platform::Behaviour> currentDetectCarLife;
+    // The watched car, null once its entity is gone.
+    platform::ObjectRef<CarEntity> currentDetectCar;
     bool removedEngine = false;
     bool addedBrake = false;
     static inline std::array<platform::Collider*, 1> cacheColliders{};

@@ -61,6 +61,15 @@ void Water::DeActiveWater() {
         reflections->ReleaseReflectionTextureAtHeight(cacheTransform->Position().y);
 }
 
+void Water::OnRoadPositionMoved() {
+    RoadElement::OnRoadPositionMoved();
+    // Ready before the player's car comes near: the material's own copy with its reflection slot.
+    if (meshRenderer)
+        if (std::shared_ptr<platform::Material> material = meshRenderer->material();
+            material && !material->HasProperty(ReflectionMap))
+            material->SetTexture(ReflectionMap, nullptr);
+}
+
 void Water::OnHide() {
     RoadElement::OnHide();
     DeActiveWater();

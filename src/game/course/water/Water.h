@@ -20,6 +20,7 @@ public:
     bool ActiveFunction() const { return activeFunction; }
 
     void OnHide() override;
+    void OnRoadPositionMoved() override;
     void OnUpdate(float elapseSeconds) override;
     void ActiveWater();
     void DeActiveWater();

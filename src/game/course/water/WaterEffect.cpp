@@ -22,7 +22,7 @@ namespace {
 template <class Handlers>
 int IndexOf(const Handlers& handlers, const CarEntity* car) {
     for (std::size_t i = 0; i < handlers.size(); ++i)
-        if (handlers[i].first == car) return static_cast<int>(i);
+        if (handlers[i].first.Get() == car) return static_cast<int>(i);
     return -1;
 }
 
@@ -48,6 +48,7 @@ void WaterEffect::OnInit() {
     }
     waterRippleEffectHandlers.reserve(CarsInWater);
     waterSplashEffectHandlers.reserve(CarsInWater);
+    expiredCars.reserve(CarsInWater);
 }
 
 std::unique_ptr<WaterEffect::FxPool> WaterEffect::MakePool(const platform::ParticleSystem* fxPrefab, bool resetScale) {
@@ -75,6 +76,7 @@ void WaterEffect::OnShow() {
     if (waterSplashFxPool) waterSplashFxPool->Prefill(CarsInWater);
     waterEnterSplashEffectHandler =
         std::make_unique<WaterEnterSplashEffectHandler>(waterEnterSplashFxPrefab, cacheTransform);
+    currentWaterCarCollisionGroups.Prepare(CarsInWater);
 }
 
 float WaterEffect::WaterHeight() const {
@@ -106,7 +108,7 @@ void WaterEffect::UpdateCollisionGroups() {
         if (std::fabs(hit.distance) < 1e-5f || !hit.collider) continue;
         auto* info = hit.collider->gameObject()->GetComponent<CarColliderInfo>();
         if (!info || !info->Owner()) continue;
-        CarCollisionGroup& group = currentWaterCarCollisionGroups.For(info->Owner());
+        CarCollisionGroup& group = currentWaterCarCollisionGroups.For(info->OwnerRef());
         group.carColliderInfos.push_back(info);
         group.raycastHits.push_back(hit);
     }
@@ -132,7 +134,7 @@ void WaterEffect::WaterRippleFxUpdate(float elapseSeconds) {
     for (const auto& [car, group] : currentWaterCarCollisionGroups.Entries()) {
         int i = IndexOf(waterRippleEffectHandlers, car);
         if (i < 0) {
-            waterRippleEffectHandlers.emplace_back(car, WaterRippleEffectHandler(rippleFxPool.get(), h + 0.01f));
+            waterRippleEffectHandlers.emplace_back(car, WaterRippleEffectHandler(rippleFxPool.get(), h + 0.01f, car));
             i = static_cast<int>(waterRippleEffectHandlers.size()) - 1;
         }
         waterRippleEffectHandlers[static_cast<std::size_t>(i)].second.UpdateRipplePosition(*group);
@@ -165,7 +167,7 @@ void WaterEffect::WaterSplashFxUpdate(float elapseSeconds) {
 void WaterEffect::OnHide() {
     RoadElement::OnHide();
     if (!owner) return;
-    ClearCurrentCollisionGroups();
+    currentWaterCarCollisionGroups.Unprepare();
     for (auto& [car, handler] : waterRippleEffectHandlers)
         handler.Release();
     waterRippleEffectHandlers.clear();

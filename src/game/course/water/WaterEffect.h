@@ -31,12 +31,13 @@ public:
     WaterEffect();
     ~WaterEffect() override;
 
-    Water* Owner() const { return owner; }
+    Water* Owner() const { return owner.Get(); }
     const CarCollisionGroups& CurrentWaterCarCollisionGroups() const { return currentWaterCarCollisionGroups; }
-    const std::vector<std::pair<CarEntity*, WaterRippleEffectHandler>>& RippleEffectHandlers() const {
+    using CarRef = platform::ObjectRef<CarEntity>;
+    const std::vector<std::pair<CarRef, WaterRippleEffectHandler>>& RippleEffectHandlers() const {
         return waterRippleEffectHandlers;
     }
-    const std::vector<std::pair<CarEntity*, WaterSplashEffectHandler>>& SplashEffectHandlers() const {
+    const std::vector<std::pair<CarRef, WaterSplashEffectHandler>>& SplashEffectHandlers() const {
         return waterSplashEffectHandlers;
     }
     const WaterEnterSplashEffectHandler* EnterSplashEffectHandler() const {
@@ -61,7 +62,7 @@ private:
     float WaterHeight() const;
     std::unique_ptr<FxPool> MakePool(const platform::ParticleSystem* fxPrefab, bool resetScale);
 
-    Water* owner = nullptr;
+    platform::ObjectRef<Water> owner;
     platform::BoxCollider* boxCollider = nullptr;
     platform::ParticleSystem* waterWaveFxPrefab = nullptr;
     std::unique_ptr<FxPool> rippleFxPool;
@@ -70,8 +71,8 @@ private:
     platform::ParticleSystem* waterEnterSplashFxPrefab = nullptr;
     static inline std::array<platform::RaycastHit, 10> cacheRaycastHits{};
     CarCollisionGroups currentWaterCarCollisionGroups;
-    std::vector<std::pair<CarEntity*, WaterRippleEffectHandler>> waterRippleEffectHandlers;
-    std::vector<std::pair<CarEntity*, WaterSplashEffectHandler>> waterSplashEffectHandlers;
+    std::vector<std::pair<CarRef, WaterRippleEffectHandler>> waterRippleEffectHandlers;
+    std::vector<std::pair<CarRef, WaterSplashEffectHandler>> waterSplashEffectHandlers;
     // Scratch list of one update (kept to spare the allocation).
     std::vector<CarEntity*> expiredCars;
     std::unique_ptr<WaterEnterSplashEffectHandler> waterEnterSplashEffectHandler;

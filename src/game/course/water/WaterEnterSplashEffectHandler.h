@@ -29,8 +29,8 @@ public:
 private:
     static constexpr float LifeSeconds = 1.0f;
     // Splashes playing at once that the pool holds from the start: every collider of every car may dive in and
-    // bob out and in again within a splash's life.
-    static constexpr int PrefilledFx = 48;
+    // bob out and in again within a splash's life (level 104's water dip has seen 51 at once).
+    static constexpr int PrefilledFx = 64;
 
     std::vector<const CarColliderInfo*> prevCarColliderInfos;
     SplashFxPool splashes;

@@ -136,6 +136,9 @@ void WaterReflectionSystem::OnDisable() {
     SystemWithId::OnDisable();
     Subscribe(false);
     Clear();
+    // Each race's system makes its own holder: one left behind per race would add up.
+    if (platform::Transform* holder = reflectionCameraParent.Get()) platform::Object::Destroy(holder->gameObject());
+    reflectionCameraParent.Reset();
 }
 
 void WaterReflectionSystem::OnApplicationQuit() {

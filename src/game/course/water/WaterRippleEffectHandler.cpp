@@ -1,13 +1,16 @@
 #include "game/course/water/WaterRippleEffectHandler.h"
 
+#include <utility>
+
 #include "game/course/mud/CarCollisionGroup.h"
 #include "platform/engine/Transform.h"
 #include "platform/particles/ParticleSystem.h"
 
 namespace game {
 
-WaterRippleEffectHandler::WaterRippleEffectHandler(SimpleObjectPool<platform::ParticleSystem>* pool, float height)
-    : rippleFx(pool ? pool->Spawn() : nullptr), fxPool(pool), waterHeight(height + 0.1f) {}
+WaterRippleEffectHandler::WaterRippleEffectHandler(SimpleObjectPool<platform::ParticleSystem>* pool, float height,
+                                                   platform::ObjectRef<CarEntity> car)
+    : ownerCar(std::move(car)), rippleFx(pool ? pool->Spawn() : nullptr), fxPool(pool), waterHeight(height + 0.1f) {}
 
 void WaterRippleEffectHandler::UpdateRipplePosition(const CarCollisionGroup& collisionGroup) {
     if (collisionGroup.raycastHits.empty()) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/utility/SimpleObjectPool.h"
+#include "platform/engine/Object.h"
 
 namespace platform {
 class ParticleSystem;
@@ -16,9 +17,10 @@ class WaterRippleEffectHandler {
 public:
     static constexpr float ExpireTime = 3.0f;
 
-    WaterRippleEffectHandler(SimpleObjectPool<platform::ParticleSystem>* fxPool, float waterHeight);
+    WaterRippleEffectHandler(SimpleObjectPool<platform::ParticleSystem>* fxPool, float waterHeight,
+                             platform::ObjectRef<CarEntity> car);
 
-    CarEntity* OwnerCar() const { return ownerCar; }
+    CarEntity* OwnerCar() const { return ownerCar.Get(); }
     platform::ParticleSystem* RippleFx() const { return rippleFx; }
     bool IsExpire() const { return expireTimer >= ExpireTime; }
 
@@ -29,7 +31,7 @@ public:
     void Release();
 
 private:
-    CarEntity* ownerCar = nullptr;
+    platform::ObjectRef<CarEntity> ownerCar;
     platform::ParticleSystem* rippleFx = nullptr;
     SimpleObjectPool<platform::ParticleSystem>* fxPool = nullptr;
     float waterHeight = 0.0f;
