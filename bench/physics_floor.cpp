@@ -1053,8 +1053,15 @@ double RawStepMicros(const SceneDesc& desc, const HazardDesc* hazards, bool late
 
 int main(int argc, char** argv) {
     std::vector<int> levels;
-    for (int i = 1; i < argc; ++i)
-        levels.push_back(std::atoi(argv[i]));
+    for (int i = 1; i < argc; ++i) {
+        const int level = std::atoi(argv[i]);
+        if (level < 1 || level > 120) {
+            std::fprintf(stderr, "physics_floor: levels are 1 to 120, not %s\nusage: physics_floor [LEVEL ...]\n",
+                         argv[i]);
+            return 2;
+        }
+        levels.push_back(level);
+    }
     if (levels.empty()) levels = {105, 103, 104, 6};
     int failures = 0;
     for (int level : levels) {
