@@ -17,6 +17,7 @@ public:
     bool Enabled() const { return enabled; }
     void SetEnabled(bool value);
     bool IsActiveAndEnabled() const;
+    Behaviour* AsBehaviour() final { return this; }
     // Where this behaviour's Update runs relative to others (lower first). Read once when first enabled.
     virtual int ExecutionOrder() const { return 0; }
     // False for behaviours that only hold data for others (renderers): they stay out of the per-frame lists, so a

@@ -6,6 +6,7 @@
 
 namespace platform {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -16,6 +17,9 @@ public:
     Transform* transform() const;
     const std::string& Tag() const;
     bool CompareTag(const std::string& tag) const;
+
+    // This component as a behaviour, or null: a virtual call where hot loops (contact delivery) would cast.
+    virtual Behaviour* AsBehaviour() { return nullptr; }
 
     template <typename T>
     T* GetComponent() const;

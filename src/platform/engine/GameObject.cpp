@@ -75,7 +75,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     raw->owner = this;
     components.push_back(std::move(component));
     raw->OnAttached();
-    if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+    if (auto* b = raw->AsBehaviour()) {
         if (activeInHierarchy) {
             b->awoken = true;
             b->Awake();
@@ -107,7 +107,7 @@ void GameObject::RefreshActive(bool parentActive) {
     activeInHierarchy = now;
     // Indexed loops: callbacks may add components.
     for (std::size_t i = 0; i < components.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(components[i].get());
+        auto* b = components[i]->AsBehaviour();
         if (!b) continue;
         if (now) {
             if (!b->awoken) {
@@ -128,7 +128,7 @@ void GameObject::RemoveComponentNow(Component* component) {
     if (component == transformComponent) throw std::logic_error("a transform cannot be removed");
     auto it = std::find_if(components.begin(), components.end(), [&](auto& c) { return c.get() == component; });
     if (it == components.end()) return;
-    if (auto* b = dynamic_cast<Behaviour*>(component)) {
+    if (auto* b = component->AsBehaviour()) {
         if (Behaviour::routineHostStopped) Behaviour::routineHostStopped(b);
         if (b->listed) DeactivateBehaviour(b);
         if (b->awoken) b->OnDestroy();

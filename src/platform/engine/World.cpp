@@ -176,7 +176,7 @@ void World::DestroyGameObjectNow(GameObject* go) {
         DestroyGameObjectNow(go->transformComponent->Children().back()->gameObject());
     for (std::size_t i = go->components.size(); i-- > 0;) {
         Component* c = go->components[i].get();
-        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (auto* b = c->AsBehaviour()) {
             if (Behaviour::routineHostStopped) Behaviour::routineHostStopped(b);
             if (b->awoken) b->OnDestroy();
         }

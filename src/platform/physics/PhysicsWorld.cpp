@@ -126,6 +126,11 @@ struct PhysicsAccess {
     static bool Trigger(const Collider* c) { return c->isTrigger; }
     static std::uint64_t Serial(const Collider* c) { return c->serial; }
     static bool Kinematic(const Rigidbody* b) { return b->isKinematic; }
+    // A kinematic body with no collider of its own, no joint and no move this step: its velocity reaches nothing.
+    static bool Inert(const Rigidbody* b) {
+        return b->isKinematic && !b->hasKinematicTarget && b->joints == 0 && b->compound->getNumChildShapes() == 0 &&
+               b->rb->getCollisionShape() == b->compound.get();
+    }
 };
 
 namespace {
@@ -159,6 +164,27 @@ struct PairFilter : btOverlapFilterCallback {
     }
 };
 
+// Bullet's world, but an inert kinematic body (the finish pieces waiting to be released) skips the kinematic
+// velocity Bullet works out for it each step. It stays active and in its place, so the broadphase sees the same
+// box updates in the same order. A kinematic body's velocity is only ever worked out from its moves: one not
+// moved since its pose was saved has none.
+struct DynamicsWorld : btDiscreteDynamicsWorld {
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void saveKinematicState(btScalar timeStep) override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
+            if (!body || body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject()) continue;
+            if (Rigidbody* b = BodyOfObject(body); b && PhysicsAccess::Inert(b)) {
+                // Not moved since its pose was last saved: what Bullet would work out is no velocity.
+                if (!body->getLinearVelocity().isZero()) body->setLinearVelocity(btVector3(0, 0, 0));
+                if (!body->getAngularVelocity().isZero()) body->setAngularVelocity(btVector3(0, 0, 0));
+                continue;
+            }
+            body->saveKinematicState(timeStep);
+        }
+    }
+};
+
 }  // namespace
 
 struct PhysicsWorld::Bullet {
@@ -166,7 +192,7 @@ struct PhysicsWorld::Bullet {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     PairFilter filter;
     btSphereShape querySphere{1.0f};
     btBoxShape queryBox{btVector3(1, 1, 1)};
@@ -316,6 +342,7 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
     RefreshBodyFlags(body);
     body->group = 0;
     body->mask = 0;
+    StructureChanged();
     bt->world.addRigidBody(body->rb.get(), 0, 0);
     PrepareBody(body, true);
     // Colliders below now belong to this body.
@@ -340,6 +367,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) {
         Detach(c);
         MarkPending(c);
     }
+    StructureChanged();
     bt->world.removeRigidBody(body->rb.get());
     bodies.erase(std::remove(bodies.begin(), bodies.end(), body), bodies.end());
     if (body->moveQueued)
@@ -401,6 +429,8 @@ void PhysicsWorld::DropJointConstraint(HingeJoint* joint) {
     if (!joint->constraint) return;
     bt->world.removeConstraint(joint->constraint.get());
     joint->constraint.reset();
+    if (joint->builtA) --joint->builtA->joints;
+    if (joint->builtB) --joint->builtB->joints;
     joint->builtA = joint->builtB = nullptr;
 }
 
@@ -429,6 +459,8 @@ void PhysicsWorld::BuildJoints() {
         bt->world.addConstraint(j->constraint.get(), true);
         j->builtA = a;
         j->builtB = b;
+        ++a->joints;
+        if (b) ++b->joints;
     }
 }
 
@@ -512,6 +544,7 @@ void PhysicsWorld::Attach(Collider* c) {
 }
 
 void PhysicsWorld::AddStandalone(Collider* c) {
+    StructureChanged();
     bt->world.addCollisionObject(c->object.get(), LayerBit(c->layer),
                                  static_cast<int>(settings.collisionMasks[static_cast<std::size_t>(c->layer)]));
 }
@@ -534,6 +567,7 @@ void PhysicsWorld::Detach(Collider* c) {
         home->MarkMassDirty();
         UpdateCompoundFilter(home);
     } else if (c->object) {
+        StructureChanged();
         bt->world.removeCollisionObject(c->object.get());
         if (home)
             home->followers.erase(std::remove(home->followers.begin(), home->followers.end(), c),
@@ -563,6 +597,7 @@ void PhysicsWorld::UpdateCompoundFilter(Rigidbody* body) {
 
 void PhysicsWorld::ReAddBody(Rigidbody* body) {
     if (body->world != this) return;
+    StructureChanged();
     bt->world.removeRigidBody(body->rb.get());
     bt->world.addRigidBody(body->rb.get(), body->group, body->mask);
 }
@@ -832,8 +867,10 @@ void PhysicsWorld::Step(float dt) {
     ++stepCount;
     SyncTransforms();
     // The wheels' casts sync again on their own, but game code cannot run in between: nothing has moved.
+    wheelCasting = true;
     for (std::size_t i = 0; i < wheels.size(); ++i)
         wheels[i]->Cast();
+    wheelCasting = false;
     for (std::size_t i = 0; i < wheels.size(); ++i)
         wheels[i]->Drive(dt);
     for (Rigidbody* b : bodies) {
@@ -846,8 +883,10 @@ void PhysicsWorld::Step(float dt) {
     WriteBack();
     // Contact as of the new poses: game code before the next step reads where the wheels stand now, not where
     // they stood before this step (a landing would otherwise be seen a step late, after two suspension pushes).
+    wheelCasting = true;
     for (std::size_t i = 0; i < wheels.size(); ++i)
         wheels[i]->Cast();
+    wheelCasting = false;
     for (std::size_t i = 0; i < wheels.size(); ++i)
         wheels[i]->AfterStep(dt);
     PlaceFollowers();
@@ -1011,7 +1050,7 @@ void PhysicsWorld::Dispatch(const Event& e) {
     auto deliver = [&](GameObject* go) {
         const auto& comps = go->Components();
         for (std::size_t i = 0; i < comps.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(comps[i].get());
+            Behaviour* b = comps[i]->AsBehaviour();
             if (!b || !b->IsAlive()) continue;
             try {
                 switch (e.kind) {
@@ -1060,6 +1099,10 @@ void PhysicsWorld::DropFromContacts(Collider* c) {
 }
 
 // ---- queries ---------------------------------------------------------------------------------------------------
+
+const btDiscreteDynamicsWorld& PhysicsWorld::BulletWorld() const {
+    return bt->world;
+}
 
 void PhysicsWorld::BeforeQuery() {
     if (autoSyncTransforms)
@@ -1303,6 +1346,52 @@ void SortHits(std::vector<RaycastHit>& hits) {
     });
 }
 
+constexpr std::size_t kFewObjects = 32;
+
+bool BoxesMeet(const btVector3& lo0, const btVector3& hi0, const btVector3& lo1, const btVector3& hi1) {
+    return lo0.x() <= hi1.x() && lo1.x() <= hi0.x() && lo0.y() <= hi1.y() && lo1.y() <= hi0.y() &&
+           lo0.z() <= hi1.z() && lo1.z() <= hi0.z();
+}
+
+// What a contact test does, over a short list instead of the broadphase tree.
+void ContactTestFew(btCollisionWorld& world, btCollisionObject* query, const std::vector<btCollisionObject*>& few,
+                    btCollisionWorld::ContactResultCallback& cb) {
+    btVector3 lo, hi;
+    query->getCollisionShape()->getAabb(query->getWorldTransform(), lo, hi);
+    for (btCollisionObject* o : few) {
+        const btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+        if (!BoxesMeet(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
+        if (!cb.needsCollision(o->getBroadphaseHandle())) continue;
+        world.contactPairTest(query, o, cb);
+    }
+}
+
+// What a convex sweep does (Bullet's brute-force path: each box grown by the swept shape's, against the ray), over
+// a short list instead of the broadphase tree.
+void SweepFew(const btConvexShape* shape, const btTransform& from, const btTransform& to,
+              const std::vector<btCollisionObject*>& few, btCollisionWorld::ConvexResultCallback& cb) {
+    btVector3 castLo, castHi;
+    {
+        btVector3 linVel, angVel;
+        btTransformUtil::calculateVelocity(from, to, 1.0f, linVel, angVel);
+        btTransform r;
+        r.setIdentity();
+        r.setRotation(from.getRotation());
+        shape->calculateTemporalAabb(r, btVector3(0, 0, 0), angVel, 1.0f, castLo, castHi);
+    }
+    for (btCollisionObject* o : few) {
+        if (cb.m_closestHitFraction == 0.0f) return;
+        if (!cb.needsCollision(o->getBroadphaseHandle())) continue;
+        btVector3 lo = o->getBroadphaseHandle()->m_aabbMin, hi = o->getBroadphaseHandle()->m_aabbMax;
+        AabbExpand(lo, hi, castLo, castHi);
+        btScalar lambda = 1.0f;
+        btVector3 normal;
+        if (!btRayAabb(from.getOrigin(), to.getOrigin(), lo, hi, lambda, normal)) continue;
+        btCollisionWorld::objectQuerySingle(shape, from, to, o, o->getCollisionShape(), o->getWorldTransform(), cb,
+                                            0.0f);
+    }
+}
+
 bool ValidDirection(Vector3& direction) {
     float m = direction.Magnitude();
     if (!(m > 1e-12f) || !std::isfinite(m)) return false;
@@ -1315,6 +1404,7 @@ bool ValidDirection(Vector3& direction) {
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
                            QueryTriggerInteraction qti) {
     BeforeQuery();
+    Observe(QueryRecord::Kind::Ray, origin, direction, {}, {}, 0.0f, maxDistance, layerMask, qti);
     if (!ValidDirection(direction) || !origin.IsFinite()) return false;
     float length = ClampDistance(maxDistance);
     btVector3 from = ToBt(origin), to = ToBt(origin + direction * length);
@@ -1331,6 +1421,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, f
 int PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, std::span<RaycastHit> out, float maxDistance,
                              int layerMask, QueryTriggerInteraction qti) {
     BeforeQuery();
+    Observe(QueryRecord::Kind::RayAll, origin, direction, {}, {}, 0.0f, maxDistance, layerMask, qti);
     if (!ValidDirection(direction) || !origin.IsFinite()) return 0;
     float length = ClampDistance(maxDistance);
     btVector3 from = ToBt(origin), to = ToBt(origin + direction * length);
@@ -1354,7 +1445,12 @@ int PhysicsWorld::SweepAll(btConvexShape* shape, Vector3 origin, Quaternion rota
     hitScratch.clear();
     HitSink sink(hitScratch, closestOnly);
     SweepCallback cb(*this, layerMask, qti, length, sink, &PhysicsWorld::PassesFilter);
-    bt->world.convexSweepTest(shape, from, to, cb, 0.0f);
+    // Every hit is kept, so the order objects are met in does not matter; the closest hit alone depends on it.
+    const std::vector<btCollisionObject*>* few = closestOnly ? nullptr : FewOnLayers(layerMask);
+    if (few)
+        SweepFew(shape, from, to, *few, cb);
+    else
+        bt->world.convexSweepTest(shape, from, to, cb, 0.0f);
     if (closestOnly) {
         if (!sink.found || out.empty()) return 0;
         out[0] = sink.best;
@@ -1378,6 +1474,7 @@ void SizeQueryBox(btBoxShape& box, Vector3 halfExtents) {
 bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
                               int layerMask, QueryTriggerInteraction qti) {
     BeforeQuery();
+    Observe(QueryRecord::Kind::Sphere, origin, direction, {}, {}, radius, maxDistance, layerMask, qti);
     bt->querySphere.setUnscaledRadius(std::max(radius, 1e-4f));
     return SweepAll(&bt->querySphere, origin, Quaternion::identity(), direction, std::span<RaycastHit>(&hit, 1),
                     maxDistance, layerMask, qti, true) == 1;
@@ -1386,6 +1483,7 @@ bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, R
 int PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction, std::span<RaycastHit> out,
                                 float maxDistance, int layerMask, QueryTriggerInteraction qti) {
     BeforeQuery();
+    Observe(QueryRecord::Kind::SphereAll, origin, direction, {}, {}, radius, maxDistance, layerMask, qti);
     bt->querySphere.setUnscaledRadius(std::max(radius, 1e-4f));
     return SweepAll(&bt->querySphere, origin, Quaternion::identity(), direction, out, maxDistance, layerMask, qti,
                     false);
@@ -1394,6 +1492,7 @@ int PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction,
 bool PhysicsWorld::BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, RaycastHit& hit,
                            Quaternion orientation, float maxDistance, int layerMask, QueryTriggerInteraction qti) {
     BeforeQuery();
+    Observe(QueryRecord::Kind::Box, center, direction, halfExtents, orientation, 0.0f, maxDistance, layerMask, qti);
     SizeQueryBox(bt->queryBox, halfExtents);
     return SweepAll(&bt->queryBox, center, orientation.Normalized(), direction, std::span<RaycastHit>(&hit, 1),
                     maxDistance, layerMask, qti, true) == 1;
@@ -1402,6 +1501,7 @@ bool PhysicsWorld::BoxCast(Vector3 center, Vector3 halfExtents, Vector3 directio
 int PhysicsWorld::BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direction, std::span<RaycastHit> out,
                              Quaternion orientation, float maxDistance, int layerMask, QueryTriggerInteraction qti) {
     BeforeQuery();
+    Observe(QueryRecord::Kind::BoxAll, center, direction, halfExtents, orientation, 0.0f, maxDistance, layerMask, qti);
     SizeQueryBox(bt->queryBox, halfExtents);
     return SweepAll(&bt->queryBox, center, orientation.Normalized(), direction, out, maxDistance, layerMask, qti,
                     false);
@@ -1410,14 +1510,33 @@ int PhysicsWorld::BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direct
 int PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, std::span<Collider*> out, Quaternion orientation,
                              int layerMask, QueryTriggerInteraction qti) {
     BeforeQuery();
+    Observe(QueryRecord::Kind::OverlapBox, center, {}, halfExtents, orientation, 0.0f, 0.0f, layerMask, qti);
     if (!center.IsFinite()) return 0;
     SizeQueryBox(bt->queryBox, halfExtents);
     bt->queryObject.setCollisionShape(&bt->queryBox);
     bt->queryObject.setWorldTransform(ToBt(center, orientation.Normalized()));
+    return Overlap(out, layerMask, qti);
+}
+
+int PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::span<Collider*> out, int layerMask,
+                                QueryTriggerInteraction qti) {
+    BeforeQuery();
+    Observe(QueryRecord::Kind::OverlapSphere, center, {}, {}, {}, radius, 0.0f, layerMask, qti);
+    if (!center.IsFinite()) return 0;
+    bt->querySphere.setUnscaledRadius(std::max(radius, 1e-4f));
+    bt->queryObject.setCollisionShape(&bt->querySphere);
+    bt->queryObject.setWorldTransform(ToBt(center, Quaternion::identity()));
+    return Overlap(out, layerMask, qti);
+}
+
+int PhysicsWorld::Overlap(std::span<Collider*> out, int layerMask, QueryTriggerInteraction qti) {
     if (!QueryMayTouch(layerMask)) return 0;
     overlapScratch.clear();
     OverlapCallback cb(*this, &bt->queryObject, layerMask, qti, overlapScratch, &PhysicsWorld::PassesFilter);
-    bt->world.contactTest(&bt->queryObject, cb);
+    if (const std::vector<btCollisionObject*>* few = FewOnLayers(layerMask))
+        ContactTestFew(bt->world, &bt->queryObject, *few, cb);
+    else
+        bt->world.contactTest(&bt->queryObject, cb);
     std::sort(overlapScratch.begin(), overlapScratch.end(),
               [](const Collider* a, const Collider* b) { return a->serial < b->serial; });
     std::size_t n = std::min(out.size(), overlapScratch.size());
@@ -1425,22 +1544,25 @@ int PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, std::span<Coll
     return static_cast<int>(n);
 }
 
-int PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::span<Collider*> out, int layerMask,
-                                QueryTriggerInteraction qti) {
-    BeforeQuery();
-    if (!center.IsFinite()) return 0;
-    bt->querySphere.setUnscaledRadius(std::max(radius, 1e-4f));
-    bt->queryObject.setCollisionShape(&bt->querySphere);
-    bt->queryObject.setWorldTransform(ToBt(center, Quaternion::identity()));
-    if (!QueryMayTouch(layerMask)) return 0;
-    overlapScratch.clear();
-    OverlapCallback cb(*this, &bt->queryObject, layerMask, qti, overlapScratch, &PhysicsWorld::PassesFilter);
-    bt->world.contactTest(&bt->queryObject, cb);
-    std::sort(overlapScratch.begin(), overlapScratch.end(),
-              [](const Collider* a, const Collider* b) { return a->serial < b->serial; });
-    std::size_t n = std::min(out.size(), overlapScratch.size());
-    std::copy_n(overlapScratch.begin(), n, out.begin());
-    return static_cast<int>(n);
+const std::vector<btCollisionObject*>* PhysicsWorld::FewOnLayers(int layerMask) {
+    for (LayerObjects& l : layerObjects)
+        if (l.serial == structureSerial && l.mask == layerMask) return l.few ? &l.objects : nullptr;
+    LayerObjects& l = layerObjects[nextLayerObjects];
+    nextLayerObjects = (nextLayerObjects + 1) % layerObjects.size();
+    l.mask = layerMask;
+    l.serial = structureSerial;
+    l.objects.clear();
+    l.objects.reserve(kFewObjects);
+    l.few = true;
+    const btCollisionObjectArray& all = bt->world.getCollisionObjectArray();
+    for (int i = 0; i < all.size() && l.few; ++i) {
+        if (!(all[i]->getBroadphaseHandle()->m_collisionFilterGroup & layerMask)) continue;
+        if (l.objects.size() == kFewObjects)
+            l.few = false;
+        else
+            l.objects.push_back(all[i]);
+    }
+    return l.few ? &l.objects : nullptr;
 }
 
 bool PhysicsWorld::QueryMayTouch(int layerMask) const {
@@ -1457,6 +1579,7 @@ bool PhysicsWorld::BroadphaseMeets(const btVector3& lo, const btVector3& hi, int
 
 bool PhysicsWorld::AnyBoundsOverlap(Vector3 min, Vector3 max, int layerMask) {
     BeforeQuery();
+    Observe(QueryRecord::Kind::Bounds, min, max, {}, {}, 0.0f, 0.0f, layerMask, QueryTriggerInteraction::Collide);
     if (!min.IsFinite() || !max.IsFinite()) return true;  // unknown: let the queries themselves answer
     return BroadphaseMeets(ToBt(min), ToBt(max), layerMask);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -76,6 +77,25 @@ public:
     // Whether the broadphase box of a collider (trigger or not) on `layerMask` meets the box `min`..`max`. False
     // means no overlap query inside that box can find anything there: a cheap test before many such queries.
     bool AnyBoundsOverlap(Vector3 min, Vector3 max, int layerMask);
+
+    // What a query asked, for a benchmark that replays a frame's queries in another world. The wheels' own casts
+    // in the step are not reported.
+    struct QueryRecord {
+        enum class Kind : std::uint8_t { Ray, RayAll, Sphere, SphereAll, Box, BoxAll, OverlapBox, OverlapSphere, Bounds };
+        Kind kind = Kind::Ray;
+        Vector3 origin;     // centre, or the bounds' min
+        Vector3 direction;  // the bounds' max for Bounds
+        Vector3 halfExtents;
+        Quaternion rotation;
+        float radius = 0.0f;
+        float maxDistance = 0.0f;
+        int layerMask = 0;
+        QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal;
+    };
+    void (*queryObserver)(const QueryRecord&, void* data) = nullptr;
+    void* queryObserverData = nullptr;
+    // The Bullet world itself, read-only, for benchmarks that rebuild the scene.
+    const btDiscreteDynamicsWorld& BulletWorld() const;
 
     // Longest cast the world accepts; longer (or infinite) lengths are clamped to it.
     static constexpr float kMaxCastDistance = 1.0e5f;
@@ -160,16 +180,30 @@ private:
     void PlaceFollowers();
     void BuildJoints();
     void ApplyPendingForces(Rigidbody* body, float dt);
+
     void WriteBack();
     void ProcessContacts();
     void FillCollision(Collision& col, Collider* self, Collider* other, std::size_t from, std::size_t to);
     void Dispatch(const Event& e);
+    void Observe(QueryRecord::Kind kind, Vector3 origin, Vector3 direction, Vector3 halfExtents, Quaternion rotation,
+                 float radius, float maxDistance, int layerMask, QueryTriggerInteraction qti) const {
+        if (queryObserver && !wheelCasting)
+            queryObserver({kind, origin, direction, halfExtents, rotation, radius, maxDistance, layerMask, qti},
+                          queryObserverData);
+    }
     void DropFromContacts(Collider* c);
     bool PassesFilter(const Collider* c, int layerMask, QueryTriggerInteraction qti) const;
+    // The colliders the placed query object overlaps, in registration order.
+    int Overlap(std::span<Collider*> out, int layerMask, QueryTriggerInteraction qti);
     // The query object's box (as a contact test takes it) meets a broadphase box on `layerMask`.
     bool QueryMayTouch(int layerMask) const;
     // A broadphase box on `layerMask` meets the box lo..hi.
     bool BroadphaseMeets(const btVector3& lo, const btVector3& hi, int layerMask) const;
+    // The world's objects on `layerMask`'s layers, in Bullet's order, when there are only a few of them (the cars'
+    // layer): a query tests those directly instead of walking the whole broadphase tree. Null when there are many.
+    const std::vector<btCollisionObject*>* FewOnLayers(int layerMask);
+    // Bullet objects were added or removed (or re-added under other layers).
+    void StructureChanged() { ++structureSerial; }
     int SweepAll(btConvexShape* shape, Vector3 origin, Quaternion rotation, Vector3 direction,
                  std::span<RaycastHit> out, float maxDistance, int layerMask, QueryTriggerInteraction qti,
                  bool closestOnly);
@@ -196,6 +230,7 @@ private:
     // The body whose pose the step is writing back: its own colliders need no re-placing for that write.
     Rigidbody* writingBack = nullptr;
     bool structureDirty = false;
+    bool wheelCasting = false;  // the step's own wheel casts: not reported to the query observer
     std::int64_t stepCount = 0;
 
     std::vector<ContactRef> contactRefs;
@@ -205,6 +240,16 @@ private:
     std::size_t collisionsUsed = 0;
     std::size_t dispatchIndex = 0;
     bool dispatching = false;
+
+    struct LayerObjects {
+        int mask = 0;
+        std::uint64_t serial = 0;  // structureSerial when taken; 0: empty
+        bool few = false;
+        std::vector<btCollisionObject*> objects;
+    };
+    std::array<LayerObjects, 4> layerObjects;
+    std::size_t nextLayerObjects = 0;
+    std::uint64_t structureSerial = 1;
 
     std::vector<Collider*> belowScratch;  // colliders below a body being added
     std::vector<Rigidbody*> prebuildBodies;

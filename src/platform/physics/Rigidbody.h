@@ -137,6 +137,7 @@ private:
     bool moveQueued = false;  // in the world's list of moved bodies
     int group = 0;
     int mask = 0;
+    int joints = 0;  // built hinge constraints using this body
     Vector3 preStepVelocity, preStepAngularVelocity;
     Vector3 syncedPosition;
     Quaternion syncedRotation;

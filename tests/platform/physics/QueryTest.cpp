@@ -213,3 +213,48 @@ TEST_F(QueryTest, OtherShapesAnswerQueries) {
     EXPECT_NEAR(a->GetComponent<SphereCollider>()->ClosestPoint({5, 10, 0}).y, 1.5f, 1e-4f);
     EXPECT_NEAR(pillar->GetBounds().max().y, 4.0f, 1e-4f);
 }
+
+// Overlaps and all-hit sweeps on a layer with few objects test those objects directly: bodies joining, leaving and
+// changing layer are seen at once, and a crowded layer (walked through the broadphase tree) answers alike.
+TEST_F(QueryTest, QueriesOnAFewObjectLayerFollowBodiesJoiningLeavingAndChangingLayer) {
+    constexpr int kCar = 8, kCrowd = 9;
+    Rigidbody* first = DynamicBox("CarA", {0, 1, 60}, {2, 1, 4}, 1.0f, kCar);
+    first->SetUseGravity(false);
+    std::array<Collider*, 48> out{};
+    std::array<RaycastHit, 48> hits;
+    const Quaternion flat = Quaternion::identity();
+    auto overlapCars = [&] { return Physics::OverlapBoxNonAlloc({3, 1, 60}, {6, 2, 3}, out, flat, 1 << kCar); };
+    auto sweepCars = [&] {
+        return Physics::BoxCastNonAlloc({3, 10, 60}, {6, 0.5f, 3}, Vector3::down(), hits, flat, 20.0f, 1 << kCar);
+    };
+    ASSERT_EQ(overlapCars(), 1);
+    EXPECT_EQ(out[0]->AttachedRigidbody(), first);
+    ASSERT_EQ(sweepCars(), 1);
+
+    Rigidbody* second = DynamicBox("CarB", {5, 1, 60}, {2, 1, 4}, 1.0f, kCar);
+    second->SetUseGravity(false);
+    ASSERT_EQ(overlapCars(), 2);
+    EXPECT_EQ(out[1]->AttachedRigidbody(), second);
+    ASSERT_EQ(sweepCars(), 2);
+
+    first->gameObject()->SetLayer(0);
+    ASSERT_EQ(overlapCars(), 1);
+    EXPECT_EQ(out[0]->AttachedRigidbody(), second);
+    EXPECT_EQ(sweepCars(), 1);
+
+    second->GetComponent<BoxCollider>()->SetEnabled(false);
+    EXPECT_EQ(overlapCars(), 0);
+    EXPECT_EQ(sweepCars(), 0);
+    second->GetComponent<BoxCollider>()->SetEnabled(true);
+    EXPECT_EQ(overlapCars(), 1);
+
+    // Forty boxes on one layer, too many to list: the same answers through the tree.
+    std::vector<BoxCollider*> crowd;
+    for (int i = 0; i < 40; ++i)
+        crowd.push_back(StaticBox("Crowd", {-30.0f + 1.5f * static_cast<float>(i), 1, 80}, {1, 1, 1}, kCrowd));
+    ASSERT_EQ(Physics::OverlapBoxNonAlloc({0, 1, 80}, {40, 1, 1}, out, flat, 1 << kCrowd), 40);
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(out[static_cast<std::size_t>(i)], crowd[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(Physics::BoxCastNonAlloc({0, 10, 80}, {40, 0.5f, 1}, Vector3::down(), hits, flat, 20.0f, 1 << kCrowd),
+              40);
+}
