@@ -305,6 +305,9 @@ struct HazardRecord {
     std::vector<int> movingSlots;            // the object of each moving source
     std::vector<btTransform> poses;          // frames x moving
     std::vector<platform::PhysicsWorld::QueryRecord> queries;
+    // The running frame's queries: a small buffer that stays in cache, moved to `queries` after the frame's timing
+    // (writing the big list inside the frame first-touched a fresh page every other frame and timed the faults).
+    std::vector<platform::PhysicsWorld::QueryRecord> frameQueries;
     std::vector<std::size_t> frameEnds;  // where each frame's queries end
     std::vector<btTransform> startPoses;
     int frames = 0;
@@ -323,7 +326,8 @@ struct HazardDesc {
 
 void RecordQuery(const platform::PhysicsWorld::QueryRecord& q, void* data) {
     auto* r = static_cast<HazardRecord*>(data);
-    if (r->recording && r->frames < r->maxFrames && r->queries.size() < r->queries.capacity()) r->queries.push_back(q);
+    if (r->recording && r->frames < r->maxFrames && r->frameQueries.size() < r->frameQueries.capacity())
+        r->frameQueries.push_back(q);
 }
 
 // Every collision object of the game's world but the cars and their wheel bodies (the floor drives those itself),
@@ -396,6 +400,7 @@ void TakeHazards(HazardDesc& h, std::vector<const void*> carBodies, int maxFrame
     h.record.maxFrames = maxFrames;
     h.record.poses.reserve(static_cast<std::size_t>(maxFrames) * moving.size());
     h.record.queries.reserve(static_cast<std::size_t>(maxFrames) * 400);
+    h.record.frameQueries.reserve(400);
     h.record.frameEnds.reserve(static_cast<std::size_t>(maxFrames) + 1);
     physics->queryObserver = &RecordQuery;
     physics->queryObserverData = &h.record;
@@ -418,6 +423,9 @@ void TakeLateHazards(HazardDesc& h, std::vector<const void*> skip) {
 // hazard may be gone); one not found keeps its last pose.
 void RecordFrame(HazardRecord& r) {
     if (r.frames >= r.maxFrames) return;
+    const std::size_t room = r.queries.capacity() - r.queries.size();
+    r.queries.insert(r.queries.end(), r.frameQueries.begin(),
+                     r.frameQueries.begin() + static_cast<std::ptrdiff_t>(std::min(room, r.frameQueries.size())));
     r.frameEnds.push_back(r.queries.size());
     const std::size_t n = r.movingSources.size();
     const std::size_t base = r.poses.size();
@@ -957,6 +965,7 @@ GameFigures PlayLevel(int level) {
         if (counted && std::getenv("PHYSICS_FLOOR_ALLOCATIONS")) bench::allocationHook = &bench::PrintAllocationBacktrace;
         // Under callgrind (--instr-atstart=no) only the counted frames are profiled.
         record.recording = counted;
+        record.frameQueries.clear();
         if (counted) CALLGRIND_START_INSTRUMENTATION;
         const Clock::time_point start = Clock::now();
         game.Host().RunFrame();
