@@ -9,6 +9,7 @@ and pivot at the centre, so a lifted control given the layer's anchors stands wh
 The files are committed; the build never runs this script.
 
   python3 tools/content/generate_tutorial_forms.py
+  python3 assets-src/ui/generate_ui_art.py      (dresses them with their art again)
 """
 
 from form_nodes import OUT_QUAD, WHITE, form_root, image, loop_tween, rect, text, ui, write
