@@ -497,6 +497,9 @@ DRESS = [
     ("*/NotPlayerBg", "Panel", 1, True), ("*/PlayerBg", "Panel", 1, True), ("*/LuckyWheel/Face", "Panel", 1, True),
     ("*/Sector_0", "Bar", 1, True), ("*/Sector_1", "Bar", 1, True), ("*/Sector_2", "Bar", 1, True),
     ("*/Sector_3", "Bar", 1, True), ("*/Sector_4", "Bar", 1, True),
+    ("*/SwipeUp/Hand", "Hand", None, False), ("*/SwipeDown/Hand", "Hand", None, False),
+    ("*/QuicklySwipeUp/Hand", "Hand", None, False), ("*/UpsideHand/Picture", "Hand", None, False),
+    ("*/DownsideHand/Picture", "Hand", None, False),
 ]
 
 

@@ -34,8 +34,10 @@
 #include "game/ui/tutorial/WheelScaleToSpeedHintForm.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/tasks/UnobservedErrors.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "support/GameSession.h"
 
 using namespace game;
@@ -185,6 +187,47 @@ TEST(TutorialTest, AFreshRunStopsForEachLevelOneHintShowsTheMeterAndGuidesIntoTh
     EXPECT_FALSE(Open(ControlHintForm::UniqueId()));
     EXPECT_FALSE(Open(WheelScaleToSpeedHintForm::UniqueId()));
     EXPECT_FALSE(Open(GuideForm::UniqueId()));
+}
+
+// The swipe pictures' hands are animated by their form asset on unscaled time: while the first hint holds the game
+// at time scale 0 the hand still travels, and once the player's swipe puts the picture away it is back where the
+// form stands it.
+TEST(TutorialTest, TheFirstHintsHandTravelsWhileTheGameIsStoppedAndRestsWhenPutAway) {
+    const auto dir = test_support::FreshDataDir("tutorial-hand");
+    test_support::GameSession session(dir, 5);
+    app::AutoplayFinger finger(5);
+    const ControlHintForm* hint = nullptr;
+    auto stoppedForTheSwipeUp = [&] {
+        // The finger starts the race; then hands off, so nothing releases the stop.
+        if (!InRaceBaseSystem::Get()) finger.Update();
+        hint = Open(ControlHintForm::UniqueId()) ? UIUtility::GetForm<ControlHintForm>(ControlHintForm::UniqueId())
+                                                 : nullptr;
+        return platform::Time::TimeScale() == 0.0f && hint && Shown(hint->SwipeUpRootGameObject());
+    };
+    ASSERT_TRUE(test_support::RunUntil(session.Host(), stoppedForTheSwipeUp, 60 * 60 * 2));
+    const platform::Transform* handTransform = hint->SwipeUpRootGameObject()->transform()->Find("Hand");
+    ASSERT_NE(handTransform, nullptr);
+    const platform::ObjectRef<platform::RectTransform> hand = handTransform->GetComponent<platform::RectTransform>();
+    ASSERT_TRUE(hand);
+    const platform::Vector2 rest(0.0f, -120.0f);  // where the form stands the hand
+
+    std::vector<float> heights{hand->AnchoredPosition().y};
+    int frames = 0;
+    ASSERT_TRUE(test_support::RunUntil(session.Host(), [&] { return ++frames == 20; }, 30));  // hands off the pad
+    heights.push_back(hand->AnchoredPosition().y);
+    EXPECT_EQ(platform::Time::TimeScale(), 0.0f) << "nobody touched the pad";
+    EXPECT_NE(heights[0], heights[1]) << "the hand moves while the game is stopped";
+    EXPECT_GT(heights[1], rest.y) << "and travels up";
+
+    auto swiped = [&] {
+        finger.Update();
+        return !Shown(hint->SwipeUpRootGameObject());
+    };
+    ASSERT_TRUE(test_support::RunUntil(session.Host(), swiped, 60 * 30));
+    ASSERT_TRUE(hand);
+    EXPECT_EQ(hand->AnchoredPosition().x, rest.x);
+    EXPECT_EQ(hand->AnchoredPosition().y, rest.y) << "put back with its picture";
+    EXPECT_EQ(platform::UnobservedErrorCount(), 0);
 }
 
 bool LevelReady() {

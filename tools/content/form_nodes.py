@@ -50,6 +50,32 @@ def image(color, raycast=False, filled=False):
     return {"type": "Image", "fields": f}
 
 
+# Ease numbers of the loop tween.
+IN_OUT_SINE = 3
+OUT_QUAD = 5
+
+
+def loop_tween(from_offset, to_offset, duration, ease=IN_OUT_SINE, pause=0.0, count=1, yoyo=False, delay=0.0,
+               fade=None, scale=None):
+    """A UILoopTween: the node's anchored position loops between two offsets, on unscaled time; `fade` and
+    `scale` are (from, to) pairs that go along."""
+    f = {"fromOffset": [r(from_offset[0]), r(from_offset[1])], "toOffset": [r(to_offset[0]), r(to_offset[1])],
+         "duration": duration, "ease": ease}
+    if pause:
+        f["pause"] = pause
+    if count != 1:
+        f["count"] = count
+    if yoyo:
+        f["yoyo"] = True
+    if delay:
+        f["delay"] = delay
+    if fade:
+        f.update({"fadeFrom": fade[0], "fadeTo": fade[1]})
+    if scale:
+        f.update({"scaleFrom": scale[0], "scaleTo": scale[1]})
+    return {"type": "UILoopTween", "fields": f}
+
+
 def button(target):
     return {"type": "Button", "fields": {"targetGraphic": target}}
 

@@ -90,7 +90,7 @@ def race_ready_form():
     }
     entrance = f"{side}/GarageEntrance"
     return form_root("RaceReadyForm", fields, [
-        sliding_panel("Top", (0, 720), (0, 1200), (1000, 400), [
+        sliding_panel("Top", (0, 600), (0, 1200), (1000, 400), [
             ui("MapInfo", rect((0, 80), (1000, 220)), [{"type": "LevelMapInfo", "fields": {
                 "mapNameText": f"{top}/MapInfo/MapName", "flagImage": f"{top}/MapInfo/Flag",
                 "raceNameText": f"{top}/MapInfo/RaceName", "levelText": f"{top}/MapInfo/Level"}}], children=[

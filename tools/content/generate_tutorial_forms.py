@@ -1,29 +1,38 @@
 #!/usr/bin/env python3
 """Writes the forms of the first levels' lessons under assets/Game/UI/Form/: ControlHintForm (the hint text and the
-three swipe pictures: up, down, quickly up), WheelScaleToSpeedHintForm (the meter: a needle turning between the
+three swipe pictures, each with a hand that travels the swipe: up, down, quickly up twice), WheelScaleToSpeedHintForm (the meter: a needle turning between the
 lowest and the highest speed and a filled bar) and GuideForm (the mask, the layer above it that lifted controls
-and the two hands go into). Screen layout in the 1080 x 1920 reference resolution, origin at the centre.
+and the two hands go into; each hand taps in place). Screen layout in the 1080 x 1920 reference resolution, origin at the centre.
 
 The hint forms take no touch: the player swipes through them onto the touch pad. The guide's layer has its anchors
 and pivot at the centre, so a lifted control given the layer's anchors stands where it stood on screen.
 The files are committed; the build never runs this script.
 
   python3 tools/content/generate_tutorial_forms.py
+  python3 assets-src/ui/generate_ui_art.py      (dresses them with their art again)
 """
 
-from form_nodes import WHITE, form_root, image, rect, text, ui, write
+from form_nodes import OUT_QUAD, WHITE, form_root, image, loop_tween, rect, text, ui, write
 
 HINT = [1.0, 0.85, 0.2, 1]
 HAND = [1.0, 0.95, 0.85, 1]
 
 
-def swipe_picture(name, arrow_y, quick=False):
-    """A hand on the pad with the arrow of the asked swipe (two arrows for a quick one)."""
+# How the hand travels over each picture: offsets from where it stands, and its timing. The hints stop the game,
+# so the loops run on unscaled time.
+SWIPE_UP = loop_tween((0, -60), (0, 220), 0.9, pause=0.35, fade=(1, 0.25))
+SWIPE_DOWN = loop_tween((0, 200), (0, -80), 0.9, pause=0.35, fade=(1, 0.25))
+QUICK_SWIPE_UP = loop_tween((0, -60), (0, 220), 0.3, ease=OUT_QUAD, count=2, pause=0.7, fade=(1, 0.25))
+TAP = loop_tween((0, 0), (0, -14), 0.6, yoyo=True, pause=0.25, scale=(1, 0.85))
+
+
+def swipe_picture(name, arrow_y, move, quick=False):
+    """A hand moving on the pad beside the arrow of the asked swipe (two arrows for a quick one)."""
     arrows = [ui("Arrow", rect((0, arrow_y), (60, 220)), [image(HINT)])]
     if quick:
         arrows.append(ui("Arrow2", rect((90, arrow_y), (60, 220)), [image(HINT)]))
     return ui(name, rect((0, -350), (400, 500)), active=False, children=[
-        ui("Hand", rect((0, -120), (120, 160)), [image(HAND)]),
+        ui("Hand", rect((0, -120), (120, 160)), [image(HAND), move]),
     ] + arrows)
 
 
@@ -36,9 +45,9 @@ def control_hint_form():
     }
     return form_root("ControlHintForm", fields, [
         ui("HintText", rect((0, 420), (1000, 160)), [text("", 84, HINT)]),
-        swipe_picture("SwipeUp", 120),
-        swipe_picture("SwipeDown", -60),
-        swipe_picture("QuicklySwipeUp", 120, quick=True),
+        swipe_picture("SwipeUp", 120, SWIPE_UP),
+        swipe_picture("SwipeDown", -60, SWIPE_DOWN),
+        swipe_picture("QuicklySwipeUp", 120, QUICK_SWIPE_UP, quick=True),
     ])
 
 
@@ -66,7 +75,7 @@ def wheel_scale_to_speed_hint_form():
 
 def hand(name, text_y):
     return ui(name, rect((0, 0), (140, 180)), active=False, children=[
-        ui("Picture", rect((0, 0), (120, 160)), [image(HAND)]),
+        ui("Picture", rect((0, 0), (120, 160)), [image(HAND), TAP]),
         ui("Text", rect((0, text_y), (600, 90)), [text("", 56, HINT)]),
     ])
 

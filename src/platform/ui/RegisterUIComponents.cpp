@@ -9,6 +9,7 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/UILoopTween.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/events/EventTrigger.h"
 #include "platform/ui/graphics/Image.h"
@@ -34,6 +35,7 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
     ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
     ComponentRegistry::Register<EventSystem>("EventSystem");
+    ComponentRegistry::Register<UILoopTween>("UILoopTween");
     AssetStore::RegisterLoader(".png", &Sprite::LoadPng);
     AssetStore::RegisterLoader(".sprite", &Sprite::LoadAtlasRegion);
 }
