@@ -4,7 +4,10 @@
 // exactly one translation unit of the program.
 // The replaced functions pair malloc with free themselves.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#include <execinfo.h>
+
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 
@@ -12,6 +15,20 @@ namespace bench {
 inline std::atomic<long long> allocations{0};
 // Called on every counted allocation while set (to find where a frame allocates).
 inline void (*allocationHook)() = nullptr;
+
+// A hook that prints the stack of each allocation to stderr (the first 5000).
+inline void PrintAllocationBacktrace() {
+    static int printed = 0;
+    if (printed >= 5000) return;
+    ++printed;
+    auto hook = allocationHook;
+    allocationHook = nullptr;
+    void* frames[24];
+    int n = backtrace(frames, 24);
+    std::fprintf(stderr, "allocation:\n");
+    backtrace_symbols_fd(frames, n, 2);
+    allocationHook = hook;
+}
 }  // namespace bench
 
 void* operator new(std::size_t n) {

@@ -18,7 +18,6 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <btBulletDynamicsCommon.h>
-#include <execinfo.h>
 
 #include <algorithm>
 #include <chrono>
@@ -932,20 +931,6 @@ std::vector<const void*> CarObjects() {
     return objects;
 }
 
-// With PHYSICS_FLOOR_ALLOCATIONS set, each allocation of a counted frame prints where it came from.
-void PrintAllocation() {
-    static int printed = 0;
-    if (printed >= 5000) return;
-    ++printed;
-    auto hook = bench::allocationHook;
-    bench::allocationHook = nullptr;
-    void* frames[24];
-    int n = backtrace(frames, 24);
-    std::fprintf(stderr, "allocation:\n");
-    backtrace_symbols_fd(frames, n, 2);
-    bench::allocationHook = hook;
-}
-
 GameFigures PlayLevel(int level) {
     GameFigures f;
     bench::RaceBoot game("physics-floor", level, kMaxFrames);
@@ -976,7 +961,8 @@ GameFigures PlayLevel(int level) {
         const bool counted = raceFrames >= kWarmUpFrames && (profiledFrames <= 0 || f.drivingFrames < profiledFrames);
         const long long allocsBefore = bench::allocations.load();
         const std::int64_t stepsBefore = physics->StepCount();
-        if (counted && std::getenv("PHYSICS_FLOOR_ALLOCATIONS")) bench::allocationHook = &PrintAllocation;
+        // With PHYSICS_FLOOR_ALLOCATIONS set, each allocation of a counted frame prints where it came from.
+        if (counted && std::getenv("PHYSICS_FLOOR_ALLOCATIONS")) bench::allocationHook = &bench::PrintAllocationBacktrace;
         // Under callgrind (--instr-atstart=no) only the counted frames are profiled.
         record.recording = counted;
         record.frameQueries.clear();

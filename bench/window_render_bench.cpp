@@ -1,7 +1,7 @@
 // Plays the level-2 race in a window (Mesa's software OpenGL under Xvfb will do) on the fixed clock and counts the
 // heap allocations made inside the renderer (its frame start and end and every camera it draws) over fifteen
 // seconds after a ten-second warm-up, and the time of the whole windowed frame. Without a display it says so and
-// exits 0.
+// exits 0. With WINDOW_RENDER_ALLOCATIONS set, each counted allocation prints where it came from.
 #include "AllocationCounter.h"
 
 #include <algorithm>
@@ -45,11 +45,14 @@ public:
     explicit CountingBackend(platform::GlRenderer& r) : renderer(r) {}
     void DrawCamera(platform::Camera& camera) override {
         const long long before = bench::allocations.load();
+        if (traced) bench::allocationHook = &bench::PrintAllocationBacktrace;
         renderer.DrawCamera(camera);
+        bench::allocationHook = nullptr;
         allocations += bench::allocations.load() - before;
     }
     platform::GlRenderer& renderer;
     long long allocations = 0;
+    bool traced = false;  // the frame is counted and its allocations are to be printed
 };
 
 }  // namespace
@@ -81,16 +84,26 @@ int main() {
     frameSeconds.reserve(kMaxFrames);
     int frames = 0, raceFrames = 0, countedFrames = 0;
     long long rendererAllocations = 0;
+    const bool trace = std::getenv("WINDOW_RENDER_ALLOCATIONS") != nullptr;
     while (log.Races().empty() && frames < kMaxFrames && countedFrames < kCountedFrames) {
         const Clock::time_point start = Clock::now();
+        // The warm-up is over once this frame starts in the race past its warm-up frames.
+        const bool traced = trace && game::InRaceBaseSystem::Get() && raceFrames >= kWarmUpFrames;
+        void (*hook)() = traced ? &bench::PrintAllocationBacktrace : nullptr;
         const long long before = bench::allocations.load();
+        bench::allocationHook = hook;
         window->BeginFrame();
+        bench::allocationHook = nullptr;
         const long long afterBegin = bench::allocations.load();
         const long long drawnBefore = counting.allocations;
+        counting.traced = traced;
         host.RunFrame();
+        counting.traced = false;
         const long long beforeEnd = bench::allocations.load();
+        bench::allocationHook = hook;
         window->EndFrame();
         window->Present();
+        bench::allocationHook = nullptr;
         const long long after = bench::allocations.load();
         log.Update();
         finger.Update();

@@ -21,27 +21,44 @@ void MeshCollider::SetConvex(bool value) {
     GeometryChanged();
 }
 
-void MeshCollider::SetMesh(std::vector<Vector3> newVertices, std::vector<int> newTriangles) {
+void MeshCollider::Check(const std::vector<Vector3>& newVertices, const std::vector<int>& newTriangles) {
     if (newTriangles.size() % 3 != 0) throw std::invalid_argument("mesh triangles must come in threes");
     for (int i : newTriangles)
         if (i < 0 || static_cast<std::size_t>(i) >= newVertices.size())
             throw std::invalid_argument("mesh triangle index out of range");
+}
+
+template <class Store>
+void MeshCollider::Replace(Store store) {
     // Bullet reads the vertex arrays in place: leave the world before they change.
     PhysicsWorld* w = PhysicsWorld::Current();
     bool registered = w && IsActiveAndEnabled();
     if (w) w->RemoveCollider(this);
-    vertices = std::move(newVertices);
-    triangles = std::move(newTriangles);
+    store();
     GeometryChanged();
     if (registered) w->MarkPending(this);
 }
 
+void MeshCollider::SetMesh(std::vector<Vector3> newVertices, std::vector<int> newTriangles) {
+    Check(newVertices, newTriangles);
+    Replace([&] {
+        vertices = std::move(newVertices);
+        triangles = std::move(newTriangles);
+    });
+}
+
 void MeshCollider::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
     sharedMesh = std::move(mesh);
-    if (sharedMesh)
-        SetMesh(sharedMesh->vertices, sharedMesh->triangles);
-    else
+    if (!sharedMesh) {
         SetMesh({}, {});
+        return;
+    }
+    Check(sharedMesh->vertices, sharedMesh->triangles);
+    // Copied into the storage already held: a dented car's refresh keeps its vertex count and allocates nothing.
+    Replace([&] {
+        vertices.assign(sharedMesh->vertices.begin(), sharedMesh->vertices.end());
+        triangles.assign(sharedMesh->triangles.begin(), sharedMesh->triangles.end());
+    });
 }
 
 void MeshCollider::OnEnable() {

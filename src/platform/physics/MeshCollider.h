@@ -39,6 +39,11 @@ protected:
     bool Standalone() const override { return IsTrigger() || !convex; }
 
 private:
+    static void Check(const std::vector<Vector3>& vertices, const std::vector<int>& triangles);
+    // Out of the world while `store` changes the mesh data, the shape rebuilt, back in.
+    template <class Store>
+    void Replace(Store store);
+
     bool convex = false;
     std::shared_ptr<Mesh> sharedMesh;
     std::vector<Vector3> vertices;

@@ -51,7 +51,7 @@ struct GlyphAtlas::Face {
     }
 };
 
-GlyphAtlas::GlyphAtlas() : pixels(static_cast<std::size_t>(kSize) * kSize, 0) {
+GlyphAtlas::GlyphAtlas() : glyphs(kSlots), pixels(static_cast<std::size_t>(kSize) * kSize, 0) {
     // The game's labels are set in the bold face; <b> thickens it further, <i> slants it.
     const char* files[] = {"DejaVuSans-Bold.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-BoldOblique.ttf",
                            "DejaVuSans-BoldOblique.ttf", "wqy-microhei.ttc"};
@@ -99,7 +99,8 @@ bool GlyphAtlas::Place(int w, int h, int& x, int& y) {
 }
 
 void GlyphAtlas::StartOver() {
-    glyphs.clear();
+    std::fill(glyphs.begin(), glyphs.end(), Slot{});
+    glyphCount = 0;
     std::fill(pixels.begin(), pixels.end(), 0);
     shelfX = shelfY = 1;
     shelfHeight = 0;
@@ -107,11 +108,20 @@ void GlyphAtlas::StartOver() {
     ++version;
 }
 
+GlyphAtlas::Slot& GlyphAtlas::SlotOf(std::uint64_t key) {
+    std::size_t i = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 51) & (kSlots - 1);
+    while (glyphs[i].key != 0 && glyphs[i].key != key)
+        i = (i + 1) & (kSlots - 1);
+    return glyphs[i];
+}
+
 const Glyph& GlyphAtlas::Get(char32_t codepoint, int pixelSize, FontStyle style) {
     pixelSize = std::clamp(pixelSize, 1, 512);
+    // Never 0: the pixel size is at least 1.
     const std::uint64_t key = (static_cast<std::uint64_t>(codepoint) << 24) |
                               (static_cast<std::uint64_t>(pixelSize) << 4) | static_cast<std::uint64_t>(style);
-    if (auto it = glyphs.find(key); it != glyphs.end()) return it->second;
+    if (Slot& found = SlotOf(key); found.key == key) return found.glyph;
+    if (glyphCount >= kMaxGlyphs) StartOver();
     Face* face = faces[static_cast<std::size_t>(style)].get();
     FT_UInt index = FT_Get_Char_Index(face->face, codepoint);
     if (index == 0 && faces.back()->face) {
@@ -145,7 +155,12 @@ const Glyph& GlyphAtlas::Get(char32_t codepoint, int pixelSize, FontStyle style)
             }
         }
     }
-    return glyphs.emplace(key, g).first->second;
+    // Placing the glyph may have started the atlas over: find its slot again.
+    Slot& slot = SlotOf(key);
+    slot.key = key;
+    slot.glyph = g;
+    ++glyphCount;
+    return slot.glyph;
 }
 
 }  // namespace platform

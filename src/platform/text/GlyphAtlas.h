@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -45,11 +44,21 @@ public:
 
 private:
     struct Face;
+    // The glyph table is open-addressed in storage made once, so that a text growing or shrinking on screen
+    // (each frame a new pixel size) rasterises without allocating. Key 0 marks a free slot.
+    struct Slot {
+        std::uint64_t key = 0;
+        Glyph glyph;
+    };
+    static constexpr std::size_t kSlots = 8192;
+    static constexpr std::size_t kMaxGlyphs = kSlots * 3 / 4;  // beyond this the atlas starts over
     bool Place(int w, int h, int& x, int& y);
     void StartOver();
+    Slot& SlotOf(std::uint64_t key);
 
     std::vector<std::unique_ptr<Face>> faces;  // by FontStyle, then the fallback last
-    std::unordered_map<std::uint64_t, Glyph> glyphs;
+    std::vector<Slot> glyphs;
+    std::size_t glyphCount = 0;
     std::vector<std::uint8_t> pixels;
     int shelfX = 1, shelfY = 1, shelfHeight = 0;
     unsigned version = 1, generation = 1;

@@ -102,6 +102,7 @@ int TextLayout::Build(GlyphAtlas& atlas, const std::vector<TextRun>& runs, const
                       std::vector<UIVertex>& out) {
     out.clear();
     Decode(runs, s.fontSize);
+    out.reserve(chars.size() * 4);  // at most a quad per char: one allocation for a text that grew
     float scale = 1.0f;
     int used = s.fontSize;
     if (s.bestFit && s.fontSize > 0) {

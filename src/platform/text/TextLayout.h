@@ -29,6 +29,10 @@ struct TextSettings {
 // allocate.
 class TextLayout {
 public:
+    TextLayout() {
+        chars.reserve(256);
+        lines.reserve(32);
+    }
     // Replaces `out` with the quads; returns the font size used (the best fit's choice, or fontSize).
     int Build(GlyphAtlas& atlas, const std::vector<TextRun>& runs, const TextSettings& settings,
               std::vector<UIVertex>& out);

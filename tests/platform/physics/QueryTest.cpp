@@ -8,7 +8,9 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/RaycastCommand.h"
+#include "platform/render/Mesh.h"
 #include "platform/runtime/Engine.h"
+#include "support/AllocationCount.h"
 
 using namespace platform;
 using namespace physics_test;
@@ -212,6 +214,33 @@ TEST_F(QueryTest, OtherShapesAnswerQueries) {
     EXPECT_FALSE(Physics::Raycast({1, 10, -19}, Vector3::down(), hit, 10.0f, 1));
     EXPECT_NEAR(a->GetComponent<SphereCollider>()->ClosestPoint({5, 10, 0}).y, 1.5f, 1e-4f);
     EXPECT_NEAR(pillar->GetBounds().max().y, 4.0f, 1e-4f);
+}
+
+// A dented mesh handed to its collider again (a parked car under a wheel): rays see the dent, and the refresh
+// copies into the collider's own arrays instead of allocating new ones each time.
+TEST_F(QueryTest, AMeshColliderRefreshedFromItsDentedMeshFollowsTheDentWithoutAllocating) {
+    GameObject* car = GameObject::Create("Parked car");
+    car->transform()->SetPosition({0, 3, -20});
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices = {{-2, 0, -2}, {2, 0, -2}, {2, 0, 2}, {-2, 0, 2}};
+    mesh->triangles = {0, 2, 1, 0, 3, 2};
+    auto* collider = car->AddComponent<MeshCollider>();
+    collider->SetSharedMesh(mesh);
+    RaycastHit hit;
+    for (float depth : {0.25f, 0.5f}) {
+        SCOPED_TRACE(depth);
+        for (Vector3& v : mesh->vertices)
+            v.y = -depth;
+        const long long before = test_support::AllocationCount();
+        collider->SetSharedMesh(mesh);
+        const long long made = test_support::AllocationCount() - before;
+        if (before >= 0) {
+            EXPECT_EQ(made, 0);
+        }
+        ASSERT_TRUE(Physics::Raycast({1, 10, -19}, Vector3::down(), hit, 10.0f, 1));
+        EXPECT_EQ(hit.collider, collider);
+        EXPECT_NEAR(hit.point.y, 3.0f - depth, 1e-3f);
+    }
 }
 
 // Overlaps and all-hit sweeps on a layer with few objects test those objects directly: bodies joining, leaving and

@@ -51,9 +51,9 @@ void GameAudioSourceEntity::Stop() {
     platform::Tweens::Kill(source);
     const float fadeOut = soundProperty ? soundProperty->FadeOutTime() : 0.0f;
     if (fadeOut > 0.0f) {
-        platform::Tweens::Fade(source, 0.0f, fadeOut).SetUpdate(true).OnComplete([ref = audioSource] {
-            if (platform::AudioSource* s = ref.Get()) s->Stop();
-        });
+        // The fade is tied to the source's life: it ends quietly, never completing, once the source is gone. So the
+        // plain pointer is safe, and the closure fits in the function without an allocation.
+        platform::Tweens::Fade(source, 0.0f, fadeOut).SetUpdate(true).OnComplete([source] { source->Stop(); });
     } else {
         source->Stop();
     }

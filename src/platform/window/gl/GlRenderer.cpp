@@ -305,6 +305,8 @@ GlRenderer::GlRenderer() {
     vertexScratch.reserve(1 << 16);
     indexScratch.reserve(1 << 16);
     particleScratch.reserve(1 << 14);
+    // Meshes first drawn mid-race (a splash, the finish) take entries made here.
+    spareMeshes.Fill(meshes, 64, 4096, [](GpuMesh&) {});
     try {
         ui = std::make_unique<GlUiPass>([this](const std::shared_ptr<Texture2D>& t) { return TextureOf(t); },
                                         [this](const RenderTexture* t) { return passes->ColorOf(t); });
@@ -414,7 +416,8 @@ void GlRenderer::BeginFrame(int width, int height) {
                 glDeleteVertexArrays(1, &it->second.vao);
                 glDeleteBuffers(1, &it->second.vbo);
                 glDeleteBuffers(1, &it->second.ebo);
-                it = meshes.erase(it);
+                it->second = GpuMesh{};
+                it = spareMeshes.Release(meshes, it);
             } else {
                 ++it;
             }
@@ -460,7 +463,8 @@ void GlRenderer::ReadBackBuffer(std::vector<std::uint8_t>& rgba, int& width, int
 }
 
 const GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<Mesh>& mesh) {
-    GpuMesh& gpu = meshes[mesh.get()];
+    bool fresh = false;
+    GpuMesh& gpu = spareMeshes.Acquire(meshes, mesh.get(), fresh)->second;
     const bool stale = gpu.owner.expired() || gpu.owner.lock().get() != mesh.get();
     if (gpu.vao && !stale && gpu.version == mesh->Version()) return &gpu;
     if (!gpu.vao) {

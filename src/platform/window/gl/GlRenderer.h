@@ -10,6 +10,7 @@
 #include "platform/engine/math/Vector3.h"
 #include "platform/render/Matrix4x4.h"
 #include "platform/render/RenderPipelineManager.h"
+#include "platform/window/gl/SpareNodes.h"
 
 namespace platform {
 
@@ -132,6 +133,7 @@ private:
     int targetWidth = 0, targetHeight = 0;  // of the camera being drawn
     int drawCalls = 0;
     std::unordered_map<const Mesh*, GpuMesh> meshes;
+    SpareNodes<std::unordered_map<const Mesh*, GpuMesh>> spareMeshes;
     std::unordered_map<const Texture2D*, GpuTexture> textures;
     std::vector<float> vertexScratch;
     std::vector<unsigned> indexScratch;

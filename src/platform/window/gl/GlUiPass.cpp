@@ -125,6 +125,11 @@ GlUiPass::GlUiPass(std::function<unsigned(const std::shared_ptr<Texture2D>&)> te
     runs.reserve(16);
     shapes.reserve(8);
     stencilStack.reserve(8);
+    // A race shows texts for the first time as it goes (hints, count-down, results): their entries are made here.
+    spareTexts.Fill(texts, 64, 1024, [](CachedText& c) {
+        c.text.reserve(64);
+        c.vertices.reserve(128);
+    });
 }
 
 GlUiPass::~GlUiPass() {
@@ -138,7 +143,9 @@ GlUiPass::~GlUiPass() {
 
 const std::vector<UIVertex>& GlUiPass::TextVertices(const void* key, const std::string& text, bool rich,
                                                     const TextSettings& settings) {
-    CachedText& c = texts[key];
+    bool fresh = false;
+    CachedText& c = spareTexts.Acquire(texts, key, fresh)->second;
+    if (fresh) c.generation = 0;  // a parked entry lays its text out again
     c.seen = frame;
     if (c.generation == atlas->Generation() && c.rich == rich && Same(c.settings, settings) && c.text == text)
         return c.vertices;
@@ -361,7 +368,7 @@ void GlUiPass::Draw(int width, int height) {
     // Texts not drawn for a while (their forms closed, their objects gone) let their glyph quads go.
     if (frame % 600 == 0)
         for (auto it = texts.begin(); it != texts.end();)
-            it = frame - it->second.seen > 600 ? texts.erase(it) : std::next(it);
+            it = frame - it->second.seen > 600 ? spareTexts.Release(texts, it) : std::next(it);
     if (batches.empty()) return;
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);

@@ -11,6 +11,7 @@
 #include "platform/text/GlyphAtlas.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/graphics/VertexHelper.h"
+#include "platform/window/gl/SpareNodes.h"
 
 namespace platform {
 
@@ -88,6 +89,7 @@ private:
     TextLayout layout;
     std::vector<TextRun> runs;
     std::unordered_map<const void*, CachedText> texts;  // by the text component
+    SpareNodes<std::unordered_map<const void*, CachedText>> spareTexts;
     VertexHelper scratch;
     std::vector<float> vertices;  // x, y, z, u, v, r, g, b, a, u1, v1
     std::vector<unsigned> indices;
