@@ -19,15 +19,7 @@ int SiblingIndex(const GameObject* go) {
 }
 
 Rect ScreenBounds(const RectTransform& rt) {
-    const auto c = rt.GetWorldCorners();
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (const Vector3& v : c) {
-        x0 = std::min(x0, v.x);
-        x1 = std::max(x1, v.x);
-        y0 = std::min(y0, v.y);
-        y1 = std::max(y1, v.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return Rect::Around(rt.GetWorldCorners());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/engine/math/Vector2.h"
 
@@ -26,6 +27,19 @@ struct Rect {
         const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
         const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
         return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    // The smallest rect holding every point of a non-empty range (anything with x and y: screen corners, quads).
+    template <class Points>
+    static Rect Around(const Points& points) {
+        auto it = std::begin(points);
+        float x0 = it->x, x1 = it->x, y0 = it->y, y1 = it->y;
+        for (; it != std::end(points); ++it) {
+            x0 = std::min(x0, it->x);
+            x1 = std::max(x1, it->x);
+            y0 = std::min(y0, it->y);
+            y1 = std::max(y1, it->y);
+        }
+        return {x0, y0, x1 - x0, y1 - y0};
     }
     bool operator==(const Rect& o) const { return x == o.x && y == o.y && width == o.width && height == o.height; }
 };

@@ -41,16 +41,6 @@ bool Contains(const Quad& q, Vector2 p) {
     return !(anyPositive && anyNegative);
 }
 
-Rect Bounds(const Quad& q) {
-    float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
-    for (const Vector2& v : q) {
-        x0 = std::min(x0, v.x);
-        x1 = std::max(x1, v.x);
-        y0 = std::min(y0, v.y);
-        y1 = std::max(y1, v.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
 
 // Inside every mask's rectangle, and where a shaped mask draws (as its stencil lets through).
 bool InsideMasks(const UIPlacement& p, Vector2 point) {
@@ -130,7 +120,7 @@ std::vector<UIRaycaster::VisibleTarget> UIRaycaster::VisibleTargets() {
         t.gameObject = item.graphic->gameObject();
         t.alpha = item.graphic->Alpha() * item.groupAlpha;
         if (t.alpha <= 0.0f) continue;
-        Rect r = Bounds(ScreenQuad(*item.graphic->GetRectTransform()));
+        Rect r = Rect::Around(ScreenQuad(*item.graphic->GetRectTransform()));
         if (item.clipped) r = Rect::Intersect(r, item.clip);
         if (r.width <= 0.0f || r.height <= 0.0f) continue;
         t.screenRect = r;
