@@ -10,6 +10,7 @@
 // moved each step where the game had them, the game's queries of each frame made again as plain Bullet calls, and
 // the contacts read. Bodies that come loose during the race are left out (a lower bound of the hazards' cost) or
 // put in from the first step (an upper bound). The second line is the cars on the course's static boxes only.
+// `--roads 13;14;12` before a level plays it on those road ids instead of its own (to tell length from content).
 #include "AllocationCounter.h"
 #include "RaceBoot.h"
 
@@ -893,11 +894,19 @@ public:
     }
 };
 
+std::string RoadsText(const std::vector<int>& roads) {
+    std::string text;
+    for (int id : roads)
+        text += (text.empty() ? "" : ";") + std::to_string(id);
+    return text;
+}
+
 // ---- one level ------------------------------------------------------------------------------------------------------
 
 struct GameFigures {
     bool ok = false;
     int segments = 0;
+    std::string roads;  // the road ids played
     int drivingFrames = 0;
     double frameMicros = 0.0;
     double stepsPerFrame = 0.0;
@@ -941,6 +950,7 @@ GameFigures PlayLevel(int level) {
     game::InRaceBaseSystem* race = nullptr;
     const auto& row = game::Table::LevelTable::GetValueOrThrErr(level);
     f.segments = static_cast<int>(row.RoadIdsList.size());
+    f.roads = RoadsText(row.RoadIdsList);
     f.scene = TakeScene();
     const std::vector<const void*> carObjects = CarObjects();
     TakeHazards(*f.hazards, carObjects, kRawSteps);
@@ -1044,23 +1054,60 @@ double RawStepMicros(const SceneDesc& desc, const HazardDesc* hazards, bool late
     return us;
 }
 
+// "13;14;12" (commas too) as road ids; empty when any is not a positive number.
+std::vector<int> ParseRoads(const std::string& text) {
+    std::vector<int> roads;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        const std::size_t end = std::min(text.find_first_of(";,", at), text.size());
+        const std::string item = text.substr(at, end - at);
+        char* rest = nullptr;
+        const long id = std::strtol(item.c_str(), &rest, 10);
+        if (item.empty() || *rest != '\0' || id <= 0 || id > 1000000) return {};
+        roads.push_back(static_cast<int>(id));
+        at = end + 1;
+    }
+    return roads;
+}
+
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<int> levels;
+    // Each level, with the road ids it plays instead of its own when `--roads` stood before it.
+    std::vector<std::pair<int, std::vector<int>>> levels;
+    std::vector<int> roads;
+    const char* usage = "usage: physics_floor [[--roads ID;ID;...] LEVEL ...]\n";
     for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--roads") {
+            roads = i + 1 < argc ? ParseRoads(argv[i + 1]) : std::vector<int>{};
+            if (roads.empty()) {
+                std::fprintf(stderr, "physics_floor: --roads wants road ids such as 13;14;12, not %s\n%s",
+                             i + 1 < argc ? argv[i + 1] : "nothing", usage);
+                return 2;
+            }
+            ++i;
+            continue;
+        }
         const int level = std::atoi(argv[i]);
         if (level < 1 || level > 120) {
-            std::fprintf(stderr, "physics_floor: levels are 1 to 120, not %s\nusage: physics_floor [LEVEL ...]\n",
-                         argv[i]);
+            std::fprintf(stderr, "physics_floor: levels are 1 to 120, not %s\n%s", argv[i], usage);
             return 2;
         }
-        levels.push_back(level);
+        levels.emplace_back(level, std::move(roads));
+        roads.clear();
     }
-    if (levels.empty()) levels = {105, 103, 104, 6};
+    if (!roads.empty()) {
+        std::fprintf(stderr, "physics_floor: --roads names no level after it\n%s", usage);
+        return 2;
+    }
+    if (levels.empty()) levels = {{105, {}}, {103, {}}, {104, {}}, {6, {}}};
     int failures = 0;
-    for (int level : levels) {
+    for (const auto& [level, levelRoads] : levels) {
+        game::Table::LevelTable::OverrideRoadIdsForTests(level, levelRoads);
         GameFigures game = PlayLevel(level);
+        game::Table::LevelTable::OverrideRoadIdsForTests(level, {});
         if (!game.ok) {
             ++failures;
             continue;
@@ -1076,19 +1123,21 @@ int main(int argc, char** argv) {
         for (const auto& [kinds, n] : game.pairKinds)
             std::fprintf(stderr, "  %s %.1f\n", kinds.c_str(), static_cast<double>(n) / game.drivingFrames);
         std::printf(
-            "level=%d segments=%d cars=%zu objects=%zu late=%zu moving=%zu meshes=%zu triangles=%zu hinges=%zu "
-            "queries_per_frame=%.1f | game: frame_us=%.1f allocs_per_frame=%.3f | raw bullet with hazards: "
-            "step_us=%.1f | frame/step=%.2f | with the loose bodies from the start: step_us=%.1f | frame/step=%.2f\n",
-            level, game.segments, game.scene.cars.size(), h.objects.size(), h.lateObjects, h.record.movingSources.size(),
+            "level=%d segments=%d roads=%s cars=%zu objects=%zu late=%zu moving=%zu meshes=%zu triangles=%zu "
+            "hinges=%zu queries_per_frame=%.1f | game: frame_us=%.1f allocs_per_frame=%.3f | raw bullet with "
+            "hazards: step_us=%.1f | frame/step=%.2f frame-step_us=%.1f | with the loose bodies from the start: "
+            "step_us=%.1f | frame/step=%.2f\n",
+            level, game.segments, game.roads.c_str(), game.scene.cars.size(), h.objects.size(), h.lateObjects, h.record.movingSources.size(),
             h.meshObjects, h.shapes.Triangles(), h.hinges.size(),
             h.record.frames > 0 ? static_cast<double>(h.record.frameEnds.back()) / h.record.frames : 0.0,
-            game.frameMicros, game.allocsPerFrame, raw, game.frameMicros / raw, rawLate, game.frameMicros / rawLate);
+            game.frameMicros, game.allocsPerFrame, raw, game.frameMicros / raw, game.frameMicros - raw, rawLate, game.frameMicros / rawLate);
         std::printf(
             "level=%d segments=%d cars=%zu static_boxes=%zu bodies=%zu | game: frame_us=%.1f "
             "steps_per_frame=%.2f allocs_per_frame=%.3f (%lld) over %d frames | raw bullet: step_us=%.1f | "
-            "frame/step=%.2f (cars and road only)\n",
+            "frame/step=%.2f frame-step_us=%.1f (cars and road only)\n",
             level, game.segments, game.scene.cars.size(), game.scene.statics.size(), game.bodies, game.frameMicros,
-            game.stepsPerFrame, game.allocsPerFrame, game.allocations, game.drivingFrames, floor, game.frameMicros / floor);
+            game.stepsPerFrame, game.allocsPerFrame, game.allocations, game.drivingFrames, floor, game.frameMicros / floor,
+            game.frameMicros - floor);
         std::fflush(stdout);
     }
     return failures == 0 ? 0 : 1;

@@ -53,6 +53,14 @@ public:
     static void Parse(std::span<const std::uint8_t> bytes);
     // The row with this id; throws std::runtime_error with MissingIdMessage when there is none.
     static const Value& GetValueOrThrErr(int id);
+
+    // Test and benchmark hook: the level plays these road ids instead of its row's, now and after every later
+    // parse (an empty list stops overriding from the next parse on). A level not yet in the table is remembered.
+    static void OverrideRoadIdsForTests(int id, std::vector<int> roadIds);
+
+private:
+    static void ApplyRoadOverrides();
+    static inline std::unordered_map<int, std::vector<int>> roadOverrides;
 };
 
 }  // namespace game::Table
