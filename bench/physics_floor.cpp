@@ -964,11 +964,14 @@ GameFigures PlayLevel(int level) {
     platform::PhysicsWorld* physics = platform::PhysicsWorld::Current();
     const char* profiled = std::getenv("PHYSICS_FLOOR_PROFILED");
     const int profiledFrames = profiled ? std::atoi(profiled) : 0;
+    const char* from = std::getenv("PHYSICS_FLOOR_FROM");
+    const int warmUp = kWarmUpFrames + (from ? std::max(0, std::atoi(from)) : 0);
     while (game.Frames() < kMaxFrames) {
         race = game::InRaceBaseSystem::Get();
         if (!race || race->IsRaceComplete()) break;
-        // PHYSICS_FLOOR_PROFILED=N profiles only the first N counted frames (a shorter callgrind run).
-        const bool counted = raceFrames >= kWarmUpFrames && (profiledFrames <= 0 || f.drivingFrames < profiledFrames);
+        // PHYSICS_FLOOR_PROFILED=N profiles only the first N counted frames (a shorter callgrind run), and
+        // PHYSICS_FLOOR_FROM=M starts counting M frames later (a later stretch of the race).
+        const bool counted = raceFrames >= warmUp && (profiledFrames <= 0 || f.drivingFrames < profiledFrames);
         const long long allocsBefore = bench::allocations.load();
         const std::int64_t stepsBefore = physics->StepCount();
         // With PHYSICS_FLOOR_ALLOCATIONS set, each allocation of a counted frame prints where it came from.
