@@ -93,6 +93,40 @@ TEST(TableParseTest, EncodingRoundTripsThroughTheParser) {
     EXPECT_EQ(read.TimeAttackLevelSeconds, 24.5f);
 }
 
+// The benchmarks' hook: a level plays other road ids, whether set before the table loads or after, in the map and
+// the list alike, through re-parses, other fields and rows untouched; cleared, the next parse gives the table's own.
+TEST(TableParseTest, RoadOverrideHoldsThroughParsesUntilCleared) {
+    LevelTable::Value six, seven;
+    six.Id = 6;
+    six.StartRoadId = 3;
+    six.RoadIdsList = {13, 14};
+    six.AiCarIdsList = {2};
+    seven.Id = 7;
+    seven.RoadIdsList = {21};
+    const auto bytes = EncodeTable<LevelTable>({six, seven});
+    LevelTable::OverrideRoadIdsForTests(6, {13, 14, 12, 13});
+    LevelTable::Parse(bytes);
+    auto roadsOf = [](int id) { return LevelTable::GetValueOrThrErr(id).RoadIdsList; };
+    EXPECT_EQ(roadsOf(6), (std::vector<int>{13, 14, 12, 13}));
+    EXPECT_EQ(LevelTable::valueList[0]->RoadIdsList, (std::vector<int>{13, 14, 12, 13}));
+    EXPECT_EQ(LevelTable::GetValueOrThrErr(6).StartRoadId, 3);
+    EXPECT_EQ(LevelTable::GetValueOrThrErr(6).AiCarIdsList, (std::vector<int>{2}));
+    EXPECT_EQ(roadsOf(7), (std::vector<int>{21}));
+
+    LevelTable::OverrideRoadIdsForTests(7, {22, 22});  // on a loaded table: at once
+    EXPECT_EQ(roadsOf(7), (std::vector<int>{22, 22}));
+    EXPECT_EQ(LevelTable::valueList[1].get(), &LevelTable::GetValueOrThrErr(7));
+    LevelTable::Parse(bytes);
+    EXPECT_EQ(roadsOf(6), (std::vector<int>{13, 14, 12, 13}));
+    EXPECT_EQ(roadsOf(7), (std::vector<int>{22, 22}));
+
+    LevelTable::OverrideRoadIdsForTests(6, {});
+    LevelTable::OverrideRoadIdsForTests(7, {});
+    LevelTable::Parse(bytes);
+    EXPECT_EQ(roadsOf(6), (std::vector<int>{13, 14}));
+    EXPECT_EQ(roadsOf(7), (std::vector<int>{21}));
+}
+
 TEST(TableParseTest, CountZeroGivesAnEmptyTable) {
     CarTable::Parse(EncodeTable<CarTable>(std::vector<CarTable::Value>(1)));
     ASSERT_EQ(CarTable::valueList.size(), 1u);
