@@ -1130,17 +1130,18 @@ int main(int argc, char** argv) {
             "hinges=%zu queries_per_frame=%.1f | game: frame_us=%.1f allocs_per_frame=%.3f | raw bullet with "
             "hazards: step_us=%.1f | frame/step=%.2f frame-step_us=%.1f | with the loose bodies from the start: "
             "step_us=%.1f | frame/step=%.2f\n",
-            level, game.segments, game.roads.c_str(), game.scene.cars.size(), h.objects.size(), h.lateObjects, h.record.movingSources.size(),
-            h.meshObjects, h.shapes.Triangles(), h.hinges.size(),
+            level, game.segments, game.roads.c_str(), game.scene.cars.size(), h.objects.size(), h.lateObjects,
+            h.record.movingSources.size(), h.meshObjects, h.shapes.Triangles(), h.hinges.size(),
             h.record.frames > 0 ? static_cast<double>(h.record.frameEnds.back()) / h.record.frames : 0.0,
-            game.frameMicros, game.allocsPerFrame, raw, game.frameMicros / raw, game.frameMicros - raw, rawLate, game.frameMicros / rawLate);
+            game.frameMicros, game.allocsPerFrame, raw, game.frameMicros / raw, game.frameMicros - raw, rawLate,
+            game.frameMicros / rawLate);
         std::printf(
             "level=%d segments=%d cars=%zu static_boxes=%zu bodies=%zu | game: frame_us=%.1f "
             "steps_per_frame=%.2f allocs_per_frame=%.3f (%lld) over %d frames | raw bullet: step_us=%.1f | "
             "frame/step=%.2f frame-step_us=%.1f (cars and road only)\n",
             level, game.segments, game.scene.cars.size(), game.scene.statics.size(), game.bodies, game.frameMicros,
-            game.stepsPerFrame, game.allocsPerFrame, game.allocations, game.drivingFrames, floor, game.frameMicros / floor,
-            game.frameMicros - floor);
+            game.stepsPerFrame, game.allocsPerFrame, game.allocations, game.drivingFrames, floor,
+            game.frameMicros / floor, game.frameMicros - floor);
         std::fflush(stdout);
     }
     return failures == 0 ? 0 : 1;

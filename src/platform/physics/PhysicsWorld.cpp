@@ -1530,10 +1530,13 @@ int PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::span<Collider
 }
 
 int PhysicsWorld::Overlap(std::span<Collider*> out, int layerMask, QueryTriggerInteraction qti) {
-    if (!QueryMayTouch(layerMask)) return 0;
+    // A short list tests each box itself: a tree walk first would cost more than the list, and grows with the
+    // course. Each proxy's box lies inside its tree leaf, so the list meets nothing whenever the walk would.
+    const std::vector<btCollisionObject*>* few = FewOnLayers(layerMask);
+    if (!few && !QueryMayTouch(layerMask)) return 0;
     overlapScratch.clear();
     OverlapCallback cb(*this, &bt->queryObject, layerMask, qti, overlapScratch, &PhysicsWorld::PassesFilter);
-    if (const std::vector<btCollisionObject*>* few = FewOnLayers(layerMask))
+    if (few)
         ContactTestFew(bt->world, &bt->queryObject, *few, cb);
     else
         bt->world.contactTest(&bt->queryObject, cb);
@@ -1581,7 +1584,16 @@ bool PhysicsWorld::AnyBoundsOverlap(Vector3 min, Vector3 max, int layerMask) {
     BeforeQuery();
     Observe(QueryRecord::Kind::Bounds, min, max, {}, {}, 0.0f, 0.0f, layerMask, QueryTriggerInteraction::Collide);
     if (!min.IsFinite() || !max.IsFinite()) return true;  // unknown: let the queries themselves answer
-    return BroadphaseMeets(ToBt(min), ToBt(max), layerMask);
+    const btVector3 lo = ToBt(min), hi = ToBt(max);
+    // On a short list the overlap queries test the objects' own boxes, and a query inside `bounds` meets only
+    // boxes that meet `bounds`: those boxes are the whole answer, cheaper than the tree walk.
+    if (const std::vector<btCollisionObject*>* few = FewOnLayers(layerMask)) {
+        for (const btCollisionObject* o : *few)
+            if (BoxesMeet(lo, hi, o->getBroadphaseHandle()->m_aabbMin, o->getBroadphaseHandle()->m_aabbMax))
+                return true;
+        return false;
+    }
+    return BroadphaseMeets(lo, hi, layerMask);
 }
 
 }  // namespace platform

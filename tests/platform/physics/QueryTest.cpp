@@ -171,6 +171,44 @@ TEST_F(QueryTest, CheckBoundsRulesOutOnlyBoxesWithNothingOfTheLayersInThem) {
     EXPECT_TRUE(Physics::CheckBounds(Bounds({nan, 0, 0}, {1, 1, 1}), 1)) << "unknown: nothing ruled out";
 }
 
+// A layer of a few objects is answered from their own boxes, a crowded one by the tree: both give the same
+// answers, follow a box that moved, and see an object added after the last answer.
+TEST_F(QueryTest, CheckBoundsAndOverlapsAgreeOnFewAndCrowdedLayers) {
+    constexpr int kFew = 5, kCrowded = 6;
+    for (int i = 0; i < 40; ++i)
+        StaticBox("Crowd", {-10.0f + static_cast<float>(i), 6, 40}, {0.2f, 0.2f, 0.2f}, kCrowded);
+    BoxCollider* lone = StaticBox("Lone", {-10, 6, 40}, {0.2f, 0.2f, 0.2f}, kFew);
+    struct Case {
+        const char* what;
+        Vector3 centre;
+        bool crowdedHolds, fewHolds;
+    };
+    const Case cases[] = {
+        {"on the first box", {-10, 6, 40}, true, true},
+        {"on a later box", {-5, 6, 40}, true, false},
+        {"between two boxes", {-4.5f, 6, 40}, false, false},
+        {"past the row", {35, 6, 40}, false, false},
+        {"above the row", {-10, 7, 40}, false, false},
+    };
+    std::array<Collider*, 4> out{};
+    auto check = [&](Vector3 centre, int layer, bool holds) {
+        EXPECT_EQ(Physics::CheckBounds(Bounds(centre, {0.3f, 0.3f, 0.3f}), 1 << layer), holds);
+        const int found =
+            Physics::OverlapBoxNonAlloc(centre, {0.15f, 0.15f, 0.15f}, out, Quaternion::identity(), 1 << layer);
+        EXPECT_EQ(found > 0, holds);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        check(c.centre, kCrowded, c.crowdedHolds);
+        check(c.centre, kFew, c.fewHolds);
+    }
+    lone->transform()->SetPosition({-5, 6, 40});
+    check({-10, 6, 40}, kFew, false);
+    check({-5, 6, 40}, kFew, true);
+    StaticBox("Newcomer", {35, 6, 40}, {0.2f, 0.2f, 0.2f}, kFew);
+    check({35, 6, 40}, kFew, true);
+}
+
 TEST_F(QueryTest, BatchedRaysClampAnUnlimitedLength) {
     std::array<RaycastCommand, 3> commands{RaycastCommand({0, 50, 30}, Vector3::down(), FLT_MAX, 1 << kRoad),
                                            RaycastCommand({0, 50, 500}, Vector3::down(), FLT_MAX, 1 << kRoad),
