@@ -68,9 +68,8 @@ void WaterReflectionSystem::PrepareActorAtHeight(float height) {
     if (ReflectionsOffByQuality()) return;
     for (const ReflectionActor& actor : reflectionActors)
         if (Near(actor.height, height)) return;
-    for (ReflectionActor& actor : parkedActors) {
+    for (const ReflectionActor& actor : parkedActors)
         if (!actor.spare && Near(actor.height, height)) return;
-    }
     for (ReflectionActor& actor : parkedActors)
         if (actor.spare) {
             actor.spare = false;
