@@ -93,7 +93,7 @@ private:
     void Step(float dt);
     void Spawn(int n);
 
-    static constexpr int kReservedParticles = 256;
+    static constexpr int kReservedParticles = 1024;
     static inline std::vector<ParticleSystem*> enabledSystems;
     static inline std::size_t existingSystems = 0;
     State state = State::Stopped;
