@@ -65,9 +65,9 @@ int main(int argc, char** argv) {
     std::printf("boot_to_first_race_frame_s=%.3f\n", Seconds(boot, firstRaceFrame));
     std::printf("race_frames=%d game_frames_per_wall_second=%.0f\n", raceFrames,
                 raceFrames / Seconds(firstRaceFrame, end));
-    std::printf("driving: allocs_per_frame_after_warmup=%.2f over %d frames\n",
+    std::printf("driving: allocs_per_frame_after_warmup=%.2f (%lld) over %d frames\n",
                 drivingFrames > 0 ? static_cast<double>(allocationsAtEnd - allocationsAtWarmUp) / drivingFrames : 0.0,
-                drivingFrames);
+                allocationsAtEnd - allocationsAtWarmUp, drivingFrames);
     std::printf("end flow: allocs_per_frame=%.2f over %d frames\n",
                 static_cast<double>(bench::allocations.load() - allocationsAtEnd) /
                     std::max(1, raceFrames - kWarmUpFrames - drivingFrames),
