@@ -47,7 +47,11 @@ int main(int argc, char** argv) {
     int drivingFrames = 0;
     while (game.Log().Races().empty() && game.Frames() < kMaxFrames) {
         const long long allocationsBefore = bench::allocations.load();
+        // With RACE_BENCH_ALLOCATIONS set, each allocation of a driving frame after the warm-up prints its stack.
+        if (raceFrames >= kWarmUpFrames && allocationsAtEnd < 0 && std::getenv("RACE_BENCH_ALLOCATIONS"))
+            bench::allocationHook = &bench::PrintAllocationBacktrace;
         game.RunFrame();
+        bench::allocationHook = nullptr;
         if (++raceFrames == kWarmUpFrames) allocationsAtWarmUp = bench::allocations.load();
         const game::InRaceBaseSystem* race = game::InRaceBaseSystem::Get();
         // The frame that sees the end starts the evaluation (the result's report, its forms): it is end flow.

@@ -103,11 +103,21 @@ void WaterReflectionSystem::MakeParkedActor(float height, bool spare) {
     actor.reflectionCamera = camera;
     actor.spare = spare;
     NameActor(actor, height);
+    // The blur's temporaries for a texture of this screen, made now rather than at the first mirrored frame.
+    SizeToScreen(*actor.reflectionTexture);
+    WalkBlurChain(*actor.reflectionTexture, false);
     parkedActors.push_back(std::move(actor));
     // Parking and listing move actors between the two lists: room for all of them in each.
     const std::size_t all = parkedActors.size() + reflectionActors.size();
     parkedActors.reserve(all);
     reflectionActors.reserve(all);
+}
+
+void WaterReflectionSystem::SizeToScreen(platform::RenderTexture& texture) {
+    const Setting::WaterSetting* setting = Settings();
+    const int downSample = setting ? std::max(setting->DownSample(), 0) : 1;
+    texture.width = std::max(platform::Screen::Width() >> downSample, 1);
+    texture.height = std::max(platform::Screen::Height() >> downSample, 1);
 }
 
 void WaterReflectionSystem::NameActor(ReflectionActor& actor, float height) {
@@ -126,12 +136,8 @@ std::shared_ptr<platform::RenderTexture> WaterReflectionSystem::TakeParkedActor(
     actor.height = height;
     actor.refCount = 1;
 
-    const Setting::WaterSetting* setting = Settings();
-    const int downSample = setting ? std::max(setting->DownSample(), 0) : 1;
-    platform::RenderTexture& texture = *actor.reflectionTexture;
-    texture.width = std::max(platform::Screen::Width() >> downSample, 1);
-    texture.height = std::max(platform::Screen::Height() >> downSample, 1);
-    texture.Create();
+    SizeToScreen(*actor.reflectionTexture);
+    actor.reflectionTexture->Create();
     reflectionActors.push_back(std::move(actor));
     return reflectionActors.back().reflectionTexture;
 }
@@ -297,6 +303,10 @@ void WaterReflectionSystem::RenderMirror(platform::Camera& mainCamera, platform:
 }
 
 void WaterReflectionSystem::BlurReflectionTexture(platform::RenderTexture& reflectionTexture) {
+    WalkBlurChain(reflectionTexture, true);
+}
+
+void WaterReflectionSystem::WalkBlurChain(platform::RenderTexture& reflectionTexture, bool draw) {
     const Setting::WaterSetting* setting = Settings();
     const int n = setting ? setting->BlurBlitCount() : 0;
     if (n <= 0) return;
@@ -309,7 +319,7 @@ void WaterReflectionSystem::BlurReflectionTexture(platform::RenderTexture& refle
         w = std::max(w / 2, 1);
         h = std::max(h / 2, 1);
         std::shared_ptr<RenderTexture> next = RenderTexture::GetTemporary(w, h, 0, reflectionTexture.format);
-        platform::Graphics::Blit(source, next.get(), blur, 0);
+        if (draw) platform::Graphics::Blit(source, next.get(), blur, 0);
         if (previous) RenderTexture::ReleaseTemporary(previous);
         previous = next;
         source = next.get();
@@ -320,7 +330,7 @@ void WaterReflectionSystem::BlurReflectionTexture(platform::RenderTexture& refle
         h *= 2;
         std::shared_ptr<RenderTexture> next =
             last ? nullptr : RenderTexture::GetTemporary(w, h, 0, reflectionTexture.format);
-        platform::Graphics::Blit(source, last ? &reflectionTexture : next.get(), blur, 1);
+        if (draw) platform::Graphics::Blit(source, last ? &reflectionTexture : next.get(), blur, 1);
         RenderTexture::ReleaseTemporary(previous);
         previous = next;
         source = next.get();

@@ -71,6 +71,9 @@ private:
     // Lists a parked actor for `height`, its texture the screen's size again.
     std::shared_ptr<platform::RenderTexture> TakeParkedActor(std::size_t index, float height);
     static void NameActor(ReflectionActor& actor, float height);
+    static void SizeToScreen(platform::RenderTexture& texture);
+    // The blur's walk down and up its temporaries, drawing or (`draw` false) only taking them.
+    void WalkBlurChain(platform::RenderTexture& reflectionTexture, bool draw);
     platform::Transform* ReflectionCameraParent();
 
     platform::ObjectRef<platform::Transform> reflectionCameraParent;
