@@ -47,7 +47,11 @@ int main(int argc, char** argv) {
     int drivingFrames = 0;
     while (game.Log().Races().empty() && game.Frames() < kMaxFrames) {
         const long long allocationsBefore = bench::allocations.load();
+        // With RACE_BENCH_ALLOCATIONS set, each allocation of a driving frame after the warm-up prints its stack.
+        if (raceFrames >= kWarmUpFrames && allocationsAtEnd < 0 && std::getenv("RACE_BENCH_ALLOCATIONS"))
+            bench::allocationHook = &bench::PrintAllocationBacktrace;
         game.RunFrame();
+        bench::allocationHook = nullptr;
         if (++raceFrames == kWarmUpFrames) allocationsAtWarmUp = bench::allocations.load();
         const game::InRaceBaseSystem* race = game::InRaceBaseSystem::Get();
         // The frame that sees the end starts the evaluation (the result's report, its forms): it is end flow.
@@ -65,9 +69,9 @@ int main(int argc, char** argv) {
     std::printf("boot_to_first_race_frame_s=%.3f\n", Seconds(boot, firstRaceFrame));
     std::printf("race_frames=%d game_frames_per_wall_second=%.0f\n", raceFrames,
                 raceFrames / Seconds(firstRaceFrame, end));
-    std::printf("driving: allocs_per_frame_after_warmup=%.2f over %d frames\n",
+    std::printf("driving: allocs_per_frame_after_warmup=%.2f (%lld) over %d frames\n",
                 drivingFrames > 0 ? static_cast<double>(allocationsAtEnd - allocationsAtWarmUp) / drivingFrames : 0.0,
-                drivingFrames);
+                allocationsAtEnd - allocationsAtWarmUp, drivingFrames);
     std::printf("end flow: allocs_per_frame=%.2f over %d frames\n",
                 static_cast<double>(bench::allocations.load() - allocationsAtEnd) /
                     std::max(1, raceFrames - kWarmUpFrames - drivingFrames),

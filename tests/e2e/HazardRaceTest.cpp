@@ -237,15 +237,15 @@ TEST(HazardRaceTest, WaterAndMudSlowACarOnSmallWheelsMuchMoreThanOneOnBigWheels)
 
 // Water straight into mud with its splashes, ripples, sprays, reflection and wading sound: once the race has run
 // ten seconds, no frame the player's car spends in them allocates (each car's collision groups, effects and the
-// reflection are made when the course is placed).
+// reflection are made when the course is placed), and no other driving frame of the race does either.
 TEST(HazardRaceTest, DrivingThroughWaterAndMudAllocatesNothingAfterTheWarmUp) {
     const int level = FirstNormalLevelWith(21);
     ASSERT_GT(level, 0);
     HazardSession play("no-allocation", level, AutoplayFinger::WheelStyle::Road);
     ASSERT_TRUE(play.WaitForRace());
     constexpr int kWarmUpFrames = 600;
-    int raceFrames = 0, wadingFrames = 0;
-    long long wadingAllocations = 0;
+    int raceFrames = 0, wadingFrames = 0, drivingFrames = 0;
+    long long wadingAllocations = 0, drivingAllocations = 0;
     for (int i = 0; i < kRaceFrames && !play.lastRace; ++i) {
         const long long before = test_support::AllocationCount();
         play.session->Host().RunFrame();
@@ -254,6 +254,8 @@ TEST(HazardRaceTest, DrivingThroughWaterAndMudAllocatesNothingAfterTheWarmUp) {
         const InRaceBaseSystem* race = InRaceBaseSystem::Get();
         CarEntity* car = play.Player();
         if (race && car && !race->IsRaceComplete() && ++raceFrames > kWarmUpFrames) {
+            ++drivingFrames;
+            drivingAllocations += made;
             auto* detector =
                 dynamic_cast<CarDeceleratorDetector*>(car->GetComponent(CarDeceleratorDetector::UniqueId()));
             if (detector && !detector->CurrentDetectedCarDecelerator().empty()) {
@@ -267,6 +269,7 @@ TEST(HazardRaceTest, DrivingThroughWaterAndMudAllocatesNothingAfterTheWarmUp) {
     ASSERT_GT(wadingFrames, 60) << "the player's car waded for a second at least";
     if (test_support::AllocationCount() < 0) GTEST_SKIP() << "allocations are not counted under the sanitizers";
     EXPECT_EQ(wadingAllocations, 0) << "over " << wadingFrames << " frames in the water and the mud";
+    EXPECT_EQ(drivingAllocations, 0) << "over " << drivingFrames << " driving frames";
 }
 
 TEST(HazardRaceTest, DroppableSlabsFallASecondAfterTheRearWheelsAndAreBackOnceTheirPieceIsHidden) {

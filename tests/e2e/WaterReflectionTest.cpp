@@ -82,39 +82,82 @@ int ReflectionCamerasAlive() {
     return holder ? holder->transform()->ChildCount() : 0;
 }
 
+// The reflection cameras that exist, listed or parked, and what a parked one must not do.
+struct ReflectionCameraCensus {
+    int cameras = 0;
+    int enabled = 0;
+    int parkedWithCreatedTexture = 0;
+};
+
+ReflectionCameraCensus TakeCensus() {
+    ReflectionCameraCensus census;
+    platform::GameObject* holder = platform::GameObject::Find("Reflection Cameras");
+    const WaterReflectionSystem* reflections = WaterReflectionSystem::Get();
+    if (!holder) return census;
+    for (int i = 0; i < holder->transform()->ChildCount(); ++i) {
+        auto* camera = holder->transform()->GetChild(i)->gameObject()->GetComponent<platform::Camera>();
+        if (!camera) continue;
+        ++census.cameras;
+        if (camera->Enabled()) ++census.enabled;
+        bool listed = false;
+        if (reflections)
+            for (const auto& actor : reflections->ReflectionActors())
+                listed = listed || actor.reflectionCamera.Get() == camera;
+        if (!listed && camera->targetTexture && camera->targetTexture->IsCreated()) ++census.parkedWithCreatedTexture;
+    }
+    return census;
+}
+
 }  // namespace
 
 // The highest and middle quality levels mirror the water while the player's car is at it, the lowest never does;
-// whichever level, nothing of the reflection is left once the race is over.
+// whichever level, once a race is over no actor is listed, no reflection camera is on or renders, no parked one
+// holds a created texture, and race after race adds no camera.
 TEST(WaterReflectionTest, AWaterRaceRendersTheReflectionOnlyAtQualityLevelsThatAllowItAndLeavesNoActor) {
     for (int quality : {0, 1, 2}) {
         SCOPED_TRACE("quality level " + std::to_string(quality));
         WaterSession play("race-" + std::to_string(quality), kWaterLevel, quality);
         ASSERT_TRUE(test_support::RunUntil(play.Host(), LevelReady, kRaceFrames));
         ASSERT_EQ(QualitySystem::Get()->CurrentQualityLevel(), quality);
-        ReflectionRenderCounter counter;
-        std::size_t mostActors = 0;
-        bool playerInWater = false;
-        ASSERT_TRUE(play.PlayRace([&] {
-            if (auto* reflections = WaterReflectionSystem::Get())
-                mostActors = std::max(mostActors, reflections->ReflectionActors().size());
-            if (auto* car = GameUtility::GetCurrentPlayerCar(); car && car->transform()->Position().y < 0.0f)
-                playerInWater = true;
-        }));
         const bool allowed = quality < 2;
-        std::printf("quality level %d: %d reflection renders\n", quality, counter.renders);
-        if (allowed) {
-            EXPECT_GT(counter.renders, 60) << "a second of the water mirrored at least";
-            EXPECT_EQ(mostActors, 1u) << "the course's waters lie at one height";
-        } else {
-            EXPECT_EQ(counter.renders, 0);
-            EXPECT_EQ(mostActors, 0u);
+        int firstRaceCameras = -1;
+        for (int race = 0; race < (quality == 0 ? 3 : 1); ++race) {
+            SCOPED_TRACE("race " + std::to_string(race + 1));
+            ReflectionRenderCounter counter;
+            std::size_t mostActors = 0;
+            ASSERT_TRUE(play.PlayRace([&] {
+                if (auto* reflections = WaterReflectionSystem::Get())
+                    mostActors = std::max(mostActors, reflections->ReflectionActors().size());
+            }));
+            if (race == 0) {
+                std::printf("quality level %d: %d reflection renders\n", quality, counter.renders);
+                if (allowed) {
+                    EXPECT_GT(counter.renders, 60) << "a second of the water mirrored at least";
+                    EXPECT_EQ(mostActors, 1u) << "the course's waters lie at one height";
+                } else {
+                    EXPECT_EQ(counter.renders, 0);
+                    EXPECT_EQ(mostActors, 0u);
+                }
+            }
+            ASSERT_TRUE(test_support::RunUntil(play.Host(), LevelReady, kRaceFrames));
+            play.Host().RunFrame();
+            ASSERT_NE(WaterReflectionSystem::Get(), nullptr);
+            EXPECT_TRUE(WaterReflectionSystem::Get()->ReflectionActors().empty());
+            ReflectionRenderCounter after;
+            play.Host().RunFrames(30);
+            EXPECT_EQ(after.renders, 0);
+            const ReflectionCameraCensus census = TakeCensus();
+            EXPECT_EQ(census.enabled, 0);
+            EXPECT_EQ(census.parkedWithCreatedTexture, 0);
+            if (!allowed) {
+                EXPECT_EQ(census.cameras, 0);
+            }
+            if (firstRaceCameras < 0) {
+                firstRaceCameras = census.cameras;
+            } else {
+                EXPECT_LE(census.cameras, firstRaceCameras) << "parked cameras are reused, not added to";
+            }
         }
-        ASSERT_TRUE(test_support::RunUntil(play.Host(), LevelReady, kRaceFrames));
-        play.Host().RunFrame();
-        ASSERT_NE(WaterReflectionSystem::Get(), nullptr);
-        EXPECT_TRUE(WaterReflectionSystem::Get()->ReflectionActors().empty());
-        EXPECT_EQ(ReflectionCamerasAlive(), 0);
         EXPECT_EQ(platform::UnobservedErrorCount(), 0);
     }
 }
@@ -163,7 +206,11 @@ TEST_F(ReflectionSystemTest, WatersWithinATenthShareOneActorThatGoesWithItsLastW
         EXPECT_FALSE(b->IsCreated());
         reflections->ReleaseReflectionTextureAtHeight(c.second);  // one release too many changes nothing
         session->Host().RunFrame();
-        EXPECT_EQ(ReflectionCamerasAlive(), 0);
+        const ReflectionCameraCensus census = TakeCensus();
+        EXPECT_EQ(census.enabled, 0);
+        EXPECT_EQ(census.parkedWithCreatedTexture, 0) << "a parked actor gives its texture back";
+        EXPECT_LE(census.cameras, 2) << "no more cameras than actors ever listed at once";
+        EXPECT_EQ(RendersInOneFrame(), 0);
     }
 }
 

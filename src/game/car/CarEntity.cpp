@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "game/car/Driver.h"
+#include "game/car/driving/CarBrake.h"
+#include "game/car/driving/CarEngine.h"
 #include "game/car/wheels/CarSuspensionBone.h"
 #include "game/car/wheels/CarWheels.h"
 #include "game/core/utility/ExtensionUtility.h"
@@ -52,6 +54,8 @@ void DisablePlayOnAwakeBelow(const std::vector<platform::ObjectRef<platform::Par
 
 void CarEntity::OnInit(void* userData) {
     GameEntityLogic::OnInit(userData);
+    if (!spareEngine) spareEngine = std::make_shared<CarEngine>();
+    if (!spareBrake) spareBrake = std::make_shared<CarBrake>();
     DisablePlayOnAwakeBelow(nitrogenFxs);
     if (headLight) {
         headLight->SetEnabled(false);

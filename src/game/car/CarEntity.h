@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "game/core/entity/GameEntityLogic.h"
@@ -18,6 +19,8 @@ class Transform;
 
 namespace game {
 
+class CarBrake;
+class CarEngine;
 class CarSuspensionBone;
 class CarWheels;
 class Driver;
@@ -60,6 +63,11 @@ public:
     void OnHide(bool isShutdown, void* userData) override;
 
     static void Describe(platform::FieldSet<CarEntity>& f);
+
+    // The engine and brake the course switches off and on (a reset volume stranding the car), made with the car so
+    // that switching mid-race allocates nothing. See CarCourseControl.
+    std::shared_ptr<CarEngine> spareEngine;
+    std::shared_ptr<CarBrake> spareBrake;
 
 private:
     platform::ObjectRef<CarWheels> wheels;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/engine/Scene.h"
+#include "platform/engine/RoomForAll.h"
 #include "platform/engine/World.h"
 
 namespace platform {
@@ -27,6 +28,8 @@ GameObject* GameObject::Create(std::string name, Scene* scene) {
     GameObject* go = world.Adopt(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
     go->rootScene = scene ? scene : world.ActiveScene();
     go->rootScene->roots.push_back(go);
+    // Any object may become a root of its scene later (a shard breaking loose): room for all of them now.
+    RoomForAll(go->rootScene->roots, world.LiveObjectCount());
     go->transformComponent = go->AddComponent<Transform>();
     return go;
 }

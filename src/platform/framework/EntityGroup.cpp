@@ -43,6 +43,8 @@ EntityGroup::Instance* EntityGroup::TakeFree(const std::string& assetName) {
 }
 
 EntityGroup::Instance& EntityGroup::AddInUse(const std::string& assetName, GameObject* object, Entity* entity) {
+    retiredTemplates.clear();
+    if (retiredTemplates.capacity() < templates.capacity()) retiredTemplates.reserve(templates.capacity());
     instances.push_back({assetName, ObjectRef<GameObject>(object), entity, true, 0.0});
     return instances.back();
 }
@@ -64,6 +66,7 @@ void EntityGroup::ReleaseAt(std::size_t index, EntityHelper& helper) {
         if (templates[t].assetName != gone.assetName) continue;
         if (--templates[t].instances == 0) {
             AssetStore::Unload(templates[t].asset.get());
+            retiredTemplates.push_back(std::move(templates[t].asset));
             templates.erase(templates.begin() + static_cast<std::ptrdiff_t>(t));
         }
         break;
@@ -93,6 +96,7 @@ void EntityGroup::Update(float realElapseSeconds, double now, EntityHelper& help
 void EntityGroup::ReleaseAll(EntityHelper& helper) {
     while (!instances.empty())
         ReleaseAt(instances.size() - 1, helper);
+    retiredTemplates.clear();
 }
 
 }  // namespace platform

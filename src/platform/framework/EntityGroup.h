@@ -65,6 +65,9 @@ private:
     float releaseTimer = 0.0f;
     std::vector<Instance> instances;
     std::vector<TemplateRef> templates;
+    // Templates whose last instance the pool freed, dropped when it next makes an instance: freeing a template
+    // allocates (its parsed tree), so an instance expiring mid-race does not free it there.
+    std::vector<std::shared_ptr<ObjectTemplate>> retiredTemplates;
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include "platform/assets/FieldDescription.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RoomForAll.h"
 #include "platform/engine/Transform.h"
 
 namespace platform {
@@ -171,7 +172,12 @@ void ParticleSystem::Step(float dt) {
 }
 
 // Never left in the list of enabled ones, however the object went.
+ParticleSystem::ParticleSystem() {
+    RoomForAll(enabledSystems, ++existingSystems);
+}
+
 ParticleSystem::~ParticleSystem() {
+    --existingSystems;
     enabledSystems.erase(std::remove(enabledSystems.begin(), enabledSystems.end(), this), enabledSystems.end());
 }
 
@@ -180,6 +186,7 @@ void ParticleSystem::OnEnable() {
         enabledSystems.push_back(this);
     // Room for the usual particle counts now, so that playing later allocates nothing.
     ages.reserve(static_cast<std::size_t>(std::clamp(main.maxParticles, 0, kReservedParticles)));
+    if (burstCyclesDone.size() != emission.bursts.size()) burstCyclesDone.assign(emission.bursts.size(), 0);
     if (main.playOnAwake) PlaySelf();
 }
 

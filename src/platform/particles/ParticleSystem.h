@@ -75,6 +75,7 @@ public:
     // Seconds of life left of each live particle (a backend places and fades them by it).
     const std::vector<float>& ParticleLifeLeft() const { return ages; }
 
+    ParticleSystem();
     ~ParticleSystem() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -92,8 +93,9 @@ private:
     void Step(float dt);
     void Spawn(int n);
 
-    static constexpr int kReservedParticles = 256;
+    static constexpr int kReservedParticles = 1024;
     static inline std::vector<ParticleSystem*> enabledSystems;
+    static inline std::size_t existingSystems = 0;
     State state = State::Stopped;
     State stateBeforePause = State::Stopped;
     bool emittingThisCycle = true;

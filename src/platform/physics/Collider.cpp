@@ -11,9 +11,12 @@
 
 namespace platform {
 
-Collider::Collider() = default;
+Collider::Collider() {
+    PhysicsWorld::ColliderMade();
+}
 
 Collider::~Collider() {
+    PhysicsWorld::ColliderGone();
     if (PhysicsWorld* w = world ? world : PhysicsWorld::Current()) w->RemoveCollider(this);
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RoomForAll.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/BulletMath.h"
@@ -222,6 +223,8 @@ PhysicsWorld::PhysicsWorld(PlayerLoop* playerLoop) : previous(current), loop(pla
     movedBodies.reserve(256);
     movedColliders.reserve(1024);
     massQueue.reserve(64);
+    RoomForBodies();
+    RoomForColliders();
     if (loop) {
         preHook = loop->AddHook(LoopPhase::PreFixedUpdate, 0, [this] { SyncTransforms(); });
         stepHook = loop->AddHook(LoopPhase::PhysicsStep, 0, [this] { Step(Time::FixedDeltaTime()); });
@@ -294,6 +297,28 @@ void PhysicsWorld::MakeBulletBody(Rigidbody* body) {
     body->rb->setSleepingThresholds(kLinearSleepThreshold, kAngularSleepThreshold);
     body->rb->setDamping(0.0f, 0.0f);
     body->rb->setFriction(0.6f);
+}
+
+void PhysicsWorld::BodyMade() {
+    ++existingBodies;
+    if (current) current->RoomForBodies();
+}
+
+void PhysicsWorld::ColliderMade() {
+    ++existingColliders;
+    if (current) current->RoomForColliders();
+}
+
+void PhysicsWorld::RoomForBodies() {
+    RoomForAll(bodies, existingBodies);
+    RoomForAll(movedBodies, bodies.capacity());
+    RoomForAll(massQueue, bodies.capacity());
+}
+
+void PhysicsWorld::RoomForColliders() {
+    RoomForAll(colliders, existingColliders);
+    RoomForAll(pendingColliders, colliders.capacity());
+    RoomForAll(movedColliders, colliders.capacity());
 }
 
 void PhysicsWorld::Prebuild(GameObject* root) {

@@ -42,6 +42,12 @@ public:
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     static PhysicsWorld* Current() { return current; }
+    // Bodies and colliders count themselves while they exist; the world keeps room in its lists for all of them, so
+    // one that joins mid-race (a glass wall's shard) grows nothing.
+    static void BodyMade();
+    static void BodyGone() { --existingBodies; }
+    static void ColliderMade();
+    static void ColliderGone() { --existingColliders; }
 
     const PhysicsSettings& Settings() const { return settings; }
     void ApplySettings(const PhysicsSettings& s);
@@ -209,6 +215,9 @@ private:
                  bool closestOnly);
 
     static inline PhysicsWorld* current = nullptr;
+    static inline std::size_t existingBodies = 0, existingColliders = 0;
+    void RoomForBodies();
+    void RoomForColliders();
     PhysicsWorld* previous = nullptr;
     PlayerLoop* loop = nullptr;
     PlayerLoop::HookId preHook = 0, stepHook = 0;

@@ -13,7 +13,9 @@ namespace platform {
 using bt::FromBt;
 using bt::ToBt;
 
-Rigidbody::Rigidbody() = default;
+Rigidbody::Rigidbody() {
+    PhysicsWorld::BodyMade();
+}
 
 // Mass properties read between steps see colliders added or moved since.
 void Rigidbody::RefreshMassProperties() const {
@@ -23,6 +25,7 @@ void Rigidbody::RefreshMassProperties() const {
 }
 
 Rigidbody::~Rigidbody() {
+    PhysicsWorld::BodyGone();
     if (world) world->RemoveBody(this);
 }
 

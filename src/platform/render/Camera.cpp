@@ -6,6 +6,7 @@
 #include "platform/assets/FieldDescription.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/RoomForAll.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Mathf.h"
 
@@ -92,7 +93,12 @@ Camera* Camera::main() {
 }
 
 // Never left in the list of enabled ones, however the object went.
+Camera::Camera() {
+    RoomForAll(enabledCameras, ++existingCameras);
+}
+
 Camera::~Camera() {
+    --existingCameras;
     enabledCameras.erase(std::remove(enabledCameras.begin(), enabledCameras.end(), this), enabledCameras.end());
     if (current == this) current = nullptr;
 }

@@ -95,6 +95,7 @@ public:
 
     static void Describe(FieldSet<Camera>& f);
 
+    Camera();
     ~Camera() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -102,6 +103,7 @@ public:
 private:
     friend class RenderPipelineManager;
     static inline std::vector<Camera*> enabledCameras;
+    static inline std::size_t existingCameras = 0;
     static inline Camera* current = nullptr;
     float aspectOverride = 0.0f;
     Matrix4x4 worldToCamera;

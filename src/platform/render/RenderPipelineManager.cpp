@@ -86,6 +86,8 @@ void RenderPipelineManager::RenderSingleCamera(Camera* camera) {
 void RenderPipelineManager::RenderFrame() {
     // A snapshot: callbacks may enable, disable or destroy cameras.
     frameCameras.clear();
+    // Room for every camera there is (see Camera's list), taken the frame after they were made.
+    if (frameCameras.capacity() < Camera::enabledCameras.capacity()) frameCameras.reserve(Camera::enabledCameras.capacity());
     for (Camera* c : Camera::enabledCameras)
         if (c->renderType == CameraRenderType::Base) frameCameras.emplace_back(c);
     // Stable insertion sort by depth: a handful of cameras, and no temporary buffer per frame.

@@ -45,7 +45,11 @@ public:
         RendererRegistry::Add(registeredKind, this, registrySlot);
     }
     void OnDisable() override { RendererRegistry::Remove(registeredKind, registrySlot); }
-    ~Renderer() override { RendererRegistry::Remove(registeredKind, registrySlot); }
+    Renderer() { RendererRegistry::Made(); }
+    ~Renderer() override {
+        RendererRegistry::Remove(registeredKind, registrySlot);
+        RendererRegistry::Gone();
+    }
 
 protected:
     virtual RenderKind Kind() const = 0;

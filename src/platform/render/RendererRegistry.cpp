@@ -1,6 +1,16 @@
 #include "platform/render/RendererRegistry.h"
 
+#include "platform/engine/RoomForAll.h"
+
 namespace platform {
+
+void RendererRegistry::Made() {
+    ++existing;
+    for (List& list : lists) {
+        RoomForAll(list.items, existing);
+        RoomForAll(list.slots, existing);
+    }
+}
 
 void RendererRegistry::Add(RenderKind kind, Behaviour* renderer, std::size_t& slot) {
     if (slot != npos) return;

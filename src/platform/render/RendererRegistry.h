@@ -21,6 +21,9 @@ public:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
     static void Add(RenderKind kind, Behaviour* renderer, std::size_t& slot);
     static void Remove(RenderKind kind, std::size_t& slot);
+    // Every renderer counts itself while it exists: each list keeps room for all of them.
+    static void Made();
+    static void Gone() { --existing; }
     static const std::vector<Behaviour*>& Enabled(RenderKind kind) { return lists[static_cast<int>(kind)].items; }
 
 private:
@@ -29,6 +32,7 @@ private:
         std::vector<std::size_t*> slots;  // parallel to items
     };
     static inline List lists[kRenderKindCount];
+    static inline std::size_t existing = 0;
 };
 
 }  // namespace platform

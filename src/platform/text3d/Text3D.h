@@ -32,7 +32,11 @@ public:
     bool HasFrameCallbacks() const override { return false; }
     void OnEnable() override { RendererRegistry::Add(RenderKind::Text, this, registrySlot); }
     void OnDisable() override { RendererRegistry::Remove(RenderKind::Text, registrySlot); }
-    ~Text3D() override { RendererRegistry::Remove(RenderKind::Text, registrySlot); }
+    Text3D() { RendererRegistry::Made(); }
+    ~Text3D() override {
+        RendererRegistry::Remove(RenderKind::Text, registrySlot);
+        RendererRegistry::Gone();
+    }
 
 private:
     std::size_t registrySlot = RendererRegistry::npos;

@@ -63,6 +63,9 @@ void Water::DeActiveWater() {
 
 void Water::OnRoadPositionMoved() {
     RoadElement::OnRoadPositionMoved();
+    // The reflection for this height is made now, while the course loads, not when the player's car comes near.
+    if (WaterReflectionSystem* reflections = WaterReflectionSystem::Get(); reflections && cacheTransform)
+        reflections->PrepareActorAtHeight(cacheTransform->Position().y);
     // Ready before the player's car comes near: the material's own copy with its reflection slot.
     if (meshRenderer)
         if (std::shared_ptr<platform::Material> material = meshRenderer->material();

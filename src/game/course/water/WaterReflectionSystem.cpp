@@ -44,26 +44,46 @@ const Setting::WaterSetting* Settings() {
     return Utility::SettingUtility::WaterSetting();
 }
 
+bool Near(float a, float b) {
+    return std::fabs(a - b) <= WaterReflectionSystem::HeightTolerance;
+}
+
 }  // namespace
 
 std::shared_ptr<platform::RenderTexture> WaterReflectionSystem::RequestReflectionTextureAtHeight(float height) {
     if (ReflectionsOffByQuality()) return nullptr;
     for (ReflectionActor& actor : reflectionActors)
-        if (std::fabs(actor.height - height) <= HeightTolerance) {
+        if (Near(actor.height, height)) {
             ++actor.refCount;
             return actor.reflectionTexture;
         }
+    // The one parked for this height, else any (a water the course did not announce).
+    for (std::size_t i = 0; i < parkedActors.size(); ++i)
+        if (!parkedActors[i].spare && Near(parkedActors[i].height, height)) return TakeParkedActor(i, height);
+    if (parkedActors.empty()) MakeParkedActor(height, false);
+    return TakeParkedActor(parkedActors.size() - 1, height);
+}
 
+void WaterReflectionSystem::PrepareActorAtHeight(float height) {
+    if (ReflectionsOffByQuality()) return;
+    for (const ReflectionActor& actor : reflectionActors)
+        if (Near(actor.height, height)) return;
+    for (const ReflectionActor& actor : parkedActors)
+        if (!actor.spare && Near(actor.height, height)) return;
+    for (ReflectionActor& actor : parkedActors)
+        if (actor.spare) {
+            actor.spare = false;
+            actor.height = height;
+            NameActor(actor, height);
+            return;
+        }
+    MakeParkedActor(height, false);
+}
+
+void WaterReflectionSystem::MakeParkedActor(float height, bool spare) {
     const Setting::WaterSetting* setting = Settings();
-    const int downSample = setting ? std::max(setting->DownSample(), 0) : 1;
-    auto texture = std::make_shared<platform::RenderTexture>(std::max(platform::Screen::Width() >> downSample, 1),
-                                                             std::max(platform::Screen::Height() >> downSample, 1), 24,
-                                                             platform::RenderTextureFormat::ARGB32);
-    texture->SetName("Reflection Texture - " + PlainDecimal(height));
-    texture->Create();
-
-    platform::GameObject* holder =
-        platform::GameObject::Create("Reflection Camera - " + PlainDecimal(height), ReflectionCameraParent());
+    auto texture = std::make_shared<platform::RenderTexture>(1, 1, 24, platform::RenderTextureFormat::ARGB32);
+    platform::GameObject* holder = platform::GameObject::Create("Reflection Camera", ReflectionCameraParent());
     auto* camera = holder->AddComponent<platform::Camera>();
     camera->renderShadows = false;
     camera->requiresDepthTexture = false;
@@ -79,20 +99,59 @@ std::shared_ptr<platform::RenderTexture> WaterReflectionSystem::RequestReflectio
 
     ReflectionActor actor;
     actor.height = height;
-    actor.reflectionTexture = texture;
+    actor.reflectionTexture = std::move(texture);
     actor.reflectionCamera = camera;
+    actor.spare = spare;
+    NameActor(actor, height);
+    // The blur's temporaries for a texture of this screen, made now rather than at the first mirrored frame.
+    SizeToScreen(*actor.reflectionTexture);
+    WalkBlurChain(*actor.reflectionTexture, false);
+    parkedActors.push_back(std::move(actor));
+    // Parking and listing move actors between the two lists: room for all of them in each.
+    const std::size_t all = parkedActors.size() + reflectionActors.size();
+    parkedActors.reserve(all);
+    reflectionActors.reserve(all);
+}
+
+void WaterReflectionSystem::SizeToScreen(platform::RenderTexture& texture) {
+    const Setting::WaterSetting* setting = Settings();
+    const int downSample = setting ? std::max(setting->DownSample(), 0) : 1;
+    texture.width = std::max(platform::Screen::Width() >> downSample, 1);
+    texture.height = std::max(platform::Screen::Height() >> downSample, 1);
+}
+
+void WaterReflectionSystem::NameActor(ReflectionActor& actor, float height) {
+    const std::string decimal = PlainDecimal(height);
+    actor.reflectionTexture->SetName("Reflection Texture - " + decimal);
+    if (platform::Camera* camera = actor.reflectionCamera.Get())
+        camera->gameObject()->SetName("Reflection Camera - " + decimal);
+}
+
+std::shared_ptr<platform::RenderTexture> WaterReflectionSystem::TakeParkedActor(std::size_t index, float height) {
+    ReflectionActor actor = std::move(parkedActors[index]);
+    parkedActors.erase(parkedActors.begin() + static_cast<std::ptrdiff_t>(index));
+    // Named for the height it was made for; a parked actor taken for another one is named again.
+    if (actor.spare || !Near(actor.height, height)) NameActor(actor, height);
+    actor.spare = false;
+    actor.height = height;
     actor.refCount = 1;
+
+    SizeToScreen(*actor.reflectionTexture);
+    actor.reflectionTexture->Create();
     reflectionActors.push_back(std::move(actor));
-    return texture;
+    return reflectionActors.back().reflectionTexture;
 }
 
 void WaterReflectionSystem::ReleaseReflectionTextureAtHeight(float height) {
     // The same tolerance that shared the actor: a water 0.05 above the one that made it gives its reference back
     // too, so no actor outlives its waters (rendering a mirrored scene every frame until the level ends).
     for (auto it = reflectionActors.begin(); it != reflectionActors.end(); ++it) {
-        if (std::fabs(it->height - height) > HeightTolerance) continue;
+        if (!Near(it->height, height)) continue;
         if (--it->refCount <= 0) {
-            DestroyActor(*it);
+            it->refCount = 0;
+            if (it->reflectionTexture) it->reflectionTexture->Release();
+            if (platform::Camera* camera = it->reflectionCamera.Get()) camera->SetEnabled(false);
+            parkedActors.push_back(std::move(*it));
             reflectionActors.erase(it);
         }
         return;
@@ -110,6 +169,9 @@ void WaterReflectionSystem::Clear() {
     for (ReflectionActor& actor : reflectionActors)
         DestroyActor(actor);
     reflectionActors.clear();
+    for (ReflectionActor& actor : parkedActors)
+        DestroyActor(actor);
+    parkedActors.clear();
 }
 
 platform::Transform* WaterReflectionSystem::ReflectionCameraParent() {
@@ -130,6 +192,8 @@ void WaterReflectionSystem::OnEnable() {
         dualBlurMaterial = std::dynamic_pointer_cast<platform::Material>(
             platform::AssetStore::LoadDependency(setting->DualBlurMaterial()));
     Subscribe(true);
+    // One actor ready before any water is placed.
+    if (!ReflectionsOffByQuality() && parkedActors.empty() && reflectionActors.empty()) MakeParkedActor(0.0f, true);
 }
 
 void WaterReflectionSystem::OnDisable() {
@@ -239,6 +303,10 @@ void WaterReflectionSystem::RenderMirror(platform::Camera& mainCamera, platform:
 }
 
 void WaterReflectionSystem::BlurReflectionTexture(platform::RenderTexture& reflectionTexture) {
+    WalkBlurChain(reflectionTexture, true);
+}
+
+void WaterReflectionSystem::WalkBlurChain(platform::RenderTexture& reflectionTexture, bool draw) {
     const Setting::WaterSetting* setting = Settings();
     const int n = setting ? setting->BlurBlitCount() : 0;
     if (n <= 0) return;
@@ -251,7 +319,7 @@ void WaterReflectionSystem::BlurReflectionTexture(platform::RenderTexture& refle
         w = std::max(w / 2, 1);
         h = std::max(h / 2, 1);
         std::shared_ptr<RenderTexture> next = RenderTexture::GetTemporary(w, h, 0, reflectionTexture.format);
-        platform::Graphics::Blit(source, next.get(), blur, 0);
+        if (draw) platform::Graphics::Blit(source, next.get(), blur, 0);
         if (previous) RenderTexture::ReleaseTemporary(previous);
         previous = next;
         source = next.get();
@@ -262,7 +330,7 @@ void WaterReflectionSystem::BlurReflectionTexture(platform::RenderTexture& refle
         h *= 2;
         std::shared_ptr<RenderTexture> next =
             last ? nullptr : RenderTexture::GetTemporary(w, h, 0, reflectionTexture.format);
-        platform::Graphics::Blit(source, last ? &reflectionTexture : next.get(), blur, 1);
+        if (draw) platform::Graphics::Blit(source, last ? &reflectionTexture : next.get(), blur, 1);
         RenderTexture::ReleaseTemporary(previous);
         previous = next;
         source = next.get();

@@ -18,6 +18,13 @@ void SoundSystem::OnEnable() {
     platform::World* world = platform::World::Current();
     // The first scene is never unloaded, so race and garage scene changes leave the pool alone.
     audioSourceRootGameObject = platform::GameObject::Create("Audio Source - 0", world ? world->FirstScene() : nullptr);
+    // Made now, not when a race first has that many sounds alive. The first made is the first handed out.
+    if (allEntities.empty()) {
+        for (int i = 0; i < PrefilledSources; ++i)
+            SpawnSource();
+        for (std::size_t i = allEntities.size(); i-- > 0;)
+            freeGameAudioSourceEntities.push_back(allEntities[i].get());
+    }
     const GameDataSystem* data = GameDataSystem::Get();
     platform::AudioListener::SetVolume(!data || data->IsAudioEnabled() ? 1.0f : 0.0f);
     if (auto* events = Framework::EventComponent())
@@ -88,27 +95,35 @@ void SoundSystem::OnSoundStatusChanged(void*, const platform::GameEventArgs& e) 
         platform::AudioListener::SetVolume(status->IsEnable() ? 1.0f : 0.0f);
 }
 
+GameAudioSourceEntity* SoundSystem::SpawnSource() {
+    platform::GameObject* root = audioSourceRootGameObject.Get();
+    if (!root) {
+        // Only a torn-down world loses the root; start a new one rather than fail every sound.
+        platform::World* world = platform::World::Current();
+        root = platform::GameObject::Create("Audio Source - 0", world ? world->FirstScene() : nullptr);
+        audioSourceRootGameObject = root;
+    }
+    auto* source = root->AddComponent<platform::AudioSource>();
+    allEntities.push_back(std::make_unique<GameAudioSourceEntity>(source));
+    ++spawnedAudioSourceCount;
+    root->SetName("Audio Source - " + std::to_string(spawnedAudioSourceCount));
+    // Every source may be free, playing or handed out at once.
+    const std::size_t all = allEntities.size();
+    freeGameAudioSourceEntities.reserve(all);
+    playingGameAudioSourcesEntities.reserve(all);
+    obtainedGameAudioSourcesEntities.reserve(all);
+    return allEntities.back().get();
+}
+
 GameAudioSourceEntity* SoundSystem::TakeSource(const SoundProperty* soundProperty) {
     GameAudioSourceEntity* entity = nullptr;
     if (freeGameAudioSourceEntities.empty()) {
-        platform::GameObject* root = audioSourceRootGameObject.Get();
-        if (!root) {
-            // Only a torn-down world loses the root; start a new one rather than fail every sound.
-            platform::World* world = platform::World::Current();
-            root = platform::GameObject::Create("Audio Source - 0", world ? world->FirstScene() : nullptr);
-            audioSourceRootGameObject = root;
-        }
-        auto* source = root->AddComponent<platform::AudioSource>();
-        allEntities.push_back(std::make_unique<GameAudioSourceEntity>(source));
-        entity = allEntities.back().get();
-        entity->SetSoundProperty(soundProperty);
-        ++spawnedAudioSourceCount;
-        root->SetName("Audio Source - " + std::to_string(spawnedAudioSourceCount));
+        entity = SpawnSource();
     } else {
         entity = freeGameAudioSourceEntities.back();
         freeGameAudioSourceEntities.pop_back();
-        entity->SetSoundProperty(soundProperty);
     }
+    entity->SetSoundProperty(soundProperty);
     if (platform::AudioSource* source = entity->AudioSource()) {
         source->spatialBlend = 0.0f;
         source->playOnAwake = false;

@@ -15,6 +15,8 @@ namespace game {
 // the most sounds alive at once.
 class SoundSystem final : public SystemWithId<SoundSystem> {
 public:
+    static constexpr int PrefilledSources = 16;
+
     void OnEnable() override;
     void OnDisable() override;
     // Returns the sources whose sound has ended to the free list.
@@ -36,9 +38,11 @@ public:
     int FreeCount() const { return static_cast<int>(freeGameAudioSourceEntities.size()); }
     int PlayingCount() const { return static_cast<int>(playingGameAudioSourcesEntities.size()); }
     int ObtainedCount() const { return static_cast<int>(obtainedGameAudioSourcesEntities.size()); }
+    int InUseCount() const { return spawnedAudioSourceCount - FreeCount(); }
 
 private:
     GameAudioSourceEntity* TakeSource(const SoundProperty* soundProperty);
+    GameAudioSourceEntity* SpawnSource();
 
     platform::ObjectRef<platform::GameObject> audioSourceRootGameObject;
     int spawnedAudioSourceCount = 0;

@@ -78,16 +78,24 @@ TEST_F(SoundSystemTest, DuplicateFlagDecidesWhetherASecondPlayStartsASource) {
     sound->Play(&duplicable);
     sound->Play(&duplicable);
     EXPECT_EQ(sound->PlayingCount(), 3);
-    EXPECT_EQ(sound->SpawnedAudioSourceCount(), 3);
-    EXPECT_EQ(sound->AudioSourceRootGameObject()->Name(), "Audio Source - 3");
+    EXPECT_EQ(sound->InUseCount(), 3);
+    EXPECT_EQ(sound->SpawnedAudioSourceCount(), SoundSystem::PrefilledSources) << "made at start, not on demand";
 
-    // Once they have played out they are recycled and reused, not added to.
+    // Past what was made at start the pool grows; once they have played out they are recycled and reused.
+    constexpr int kMore = SoundSystem::PrefilledSources + 1 - 3;
+    for (int i = 0; i < kMore; ++i)
+        sound->Play(&duplicable);
+    const int peak = SoundSystem::PrefilledSources + 1;
+    EXPECT_EQ(sound->SpawnedAudioSourceCount(), peak);
+    EXPECT_EQ(sound->AudioSourceRootGameObject()->Name(), "Audio Source - " + std::to_string(peak));
     Run(0.5f);
     EXPECT_EQ(sound->PlayingCount(), 0);
-    EXPECT_EQ(sound->FreeCount(), 3);
+    EXPECT_EQ(sound->FreeCount(), peak);
     sound->Play(&single);
-    EXPECT_EQ(sound->SpawnedAudioSourceCount(), 3);
-    EXPECT_EQ(sound->AudioSourceRootGameObject()->Name(), "Audio Source - 3");
+    for (int i = 0; i < kMore; ++i)
+        sound->Play(&duplicable);
+    EXPECT_EQ(sound->SpawnedAudioSourceCount(), peak);
+    EXPECT_EQ(sound->AudioSourceRootGameObject()->Name(), "Audio Source - " + std::to_string(peak));
 }
 
 TEST_F(SoundSystemTest, LoopPlaysUntilStoppedAndAFadedStopRecyclesAfterTheFade) {
@@ -109,7 +117,7 @@ TEST_F(SoundSystemTest, LoopPlaysUntilStoppedAndAFadedStopRecyclesAfterTheFade) 
 
     sound->StopPlay(&loop);
     sound->Play(&loop);  // fading out still holds the clip
-    EXPECT_EQ(sound->SpawnedAudioSourceCount(), 1);
+    EXPECT_EQ(sound->InUseCount(), 1);
     engine->RunFrame();
     EXPECT_TRUE(source->isPlaying());
     EXPECT_EQ(sound->PlayingCount(), 1) << "still in the playing list while it fades";
@@ -123,7 +131,7 @@ TEST_F(SoundSystemTest, LoopPlaysUntilStoppedAndAFadedStopRecyclesAfterTheFade) 
     EXPECT_EQ(sound->PlayingCount(), 1) << "recycled in the next registry update, not at the stop";
     engine->RunFrame();
     EXPECT_EQ(sound->PlayingCount(), 0);
-    EXPECT_EQ(sound->FreeCount(), 1);
+    EXPECT_EQ(sound->InUseCount(), 0);
     EXPECT_EQ(source->clip, nullptr);
 }
 
@@ -142,7 +150,7 @@ TEST_F(SoundSystemTest, StopWithoutFadeOutStopsAtOnceAndOnlyThatEntry) {
     EXPECT_EQ(sound->PlayingCount(), 1);
     sound->Play(&idle);
     EXPECT_EQ(sound->PlayingCount(), 2);
-    EXPECT_EQ(sound->SpawnedAudioSourceCount(), 2) << "the freed source is reused";
+    EXPECT_EQ(sound->InUseCount(), 2) << "the freed source is reused";
 }
 
 TEST_F(SoundSystemTest, ObtainedSourcesAreTheCallersUntilReleased) {
@@ -162,11 +170,11 @@ TEST_F(SoundSystemTest, ObtainedSourcesAreTheCallersUntilReleased) {
     sound->ReleaseObtainedAudioSource(obtained);
     sound->ReleaseObtainedAudioSource(obtained);  // a second release changes nothing
     EXPECT_EQ(sound->ObtainedCount(), 0);
-    EXPECT_EQ(sound->FreeCount(), 1);
+    EXPECT_EQ(sound->InUseCount(), 1);
     SoundProperty other = Entry(1, Clip("burst", 0.5f));
     sound->Play(&other);
-    EXPECT_EQ(sound->FreeCount(), 0);
-    EXPECT_EQ(sound->SpawnedAudioSourceCount(), 2);
+    EXPECT_EQ(sound->InUseCount(), 2);
+    EXPECT_EQ(sound->SpawnedAudioSourceCount(), SoundSystem::PrefilledSources);
     EXPECT_FLOAT_EQ(obtained->AudioSource()->volume, 1.0f) << "a released override does not follow the source";
 }
 
@@ -201,9 +209,9 @@ TEST_F(SoundSystemTest, UtilityPlaysByIdAndIgnoresWhatItCannotPlay) {
     SoundUtility::SetSoundResourceSetForTests(set);
     SoundUtility::PlaySound(42);  // no such id
     EXPECT_EQ(SoundUtility::ObtainSetupAudioSource(42), nullptr);
-    EXPECT_EQ(sound->SpawnedAudioSourceCount(), 0);
+    EXPECT_EQ(sound->InUseCount(), 0);
     SoundUtility::PlayButtonClickAudio();
-    EXPECT_EQ(sound->SpawnedAudioSourceCount(), 1);
+    EXPECT_EQ(sound->InUseCount(), 1);
     SoundUtility::SetSoundResourceSetForTests(nullptr);
 }
 
