@@ -31,6 +31,7 @@ constexpr float kContactSlop = 0.01f;
 constexpr float kLinearSleepThreshold = 0.08f;
 constexpr float kAngularSleepThreshold = 0.08f;
 constexpr std::size_t kPooledContacts = 8;
+constexpr std::size_t kFewObjects = 32;  // a layer with no more objects is queried from its list, not the tree
 
 int LayerBit(int layer) {
     return static_cast<int>(1u << static_cast<unsigned>(layer));
@@ -220,6 +221,8 @@ PhysicsWorld::PhysicsWorld(PlayerLoop* playerLoop) : previous(current), loop(pla
         c.contacts.reserve(kPooledContacts);
     hitScratch.reserve(64);
     overlapScratch.reserve(64);
+    for (LayerObjects& l : layerObjects)
+        l.objects.reserve(kFewObjects);
     movedBodies.reserve(256);
     movedColliders.reserve(1024);
     massQueue.reserve(64);
@@ -1370,8 +1373,6 @@ void SortHits(std::vector<RaycastHit>& hits) {
         return PhysicsAccess::Serial(a.collider) < PhysicsAccess::Serial(b.collider);
     });
 }
-
-constexpr std::size_t kFewObjects = 32;
 
 bool BoxesMeet(const btVector3& lo0, const btVector3& hi0, const btVector3& lo1, const btVector3& hi1) {
     return lo0.x() <= hi1.x() && lo1.x() <= hi0.x() && lo0.y() <= hi1.y() && lo1.y() <= hi0.y() &&

@@ -256,7 +256,8 @@ private:
         bool few = false;
         std::vector<btCollisionObject*> objects;
     };
-    std::array<LayerObjects, 4> layerObjects;
+    // Room for every mask a race queries in one frame (a list taken again each time would cost more than the walk).
+    std::array<LayerObjects, 8> layerObjects;
     std::size_t nextLayerObjects = 0;
     std::uint64_t structureSerial = 1;
 
