@@ -180,6 +180,21 @@ TEST(HazardRaceTest, AGlassWallShattersWhenTheCarReachesItAndATankBoostsTheCarTh
     EXPECT_TRUE(wall->IsBreak());
     EXPECT_FALSE(wall->transform()->Find("Pane")->gameObject()->ActiveSelf());
 
+    // A shard that falls off the course stops being simulated; the ones still on it are left alone.
+    ASSERT_GE(wall->Pieces().size(), 2u);
+    platform::Rigidbody* fallen = wall->Pieces()[0];
+    platform::Rigidbody* kept = wall->Pieces()[1];
+    const float wallY = wall->transform()->Position().y;
+    fallen->SetPosition(fallen->transform()->Position() + platform::Vector3(0.0f, -60.0f, 0.0f));
+    fallen->SetVelocity(platform::Vector3(0.0f, -30.0f, 0.0f));
+    kept->WakeUp();
+    play.session->Host().RunFrames(2);
+    EXPECT_TRUE(fallen->IsSleeping());
+    EXPECT_LT(fallen->transform()->Position().y, wallY - 50.0f) << "it waits where it fell for the reset";
+    if (kept->transform()->Position().y > wallY - 50.0f) {
+        EXPECT_FALSE(kept->IsSleeping());
+    }
+
     // Every level has tanks in both lanes; the first one ahead of the player boosts it when taken.
     std::vector<NitrogenTank*> tanks = play.Elements<NitrogenTank>();
     NitrogenTank* tank = nullptr;

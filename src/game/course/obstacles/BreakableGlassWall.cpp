@@ -43,7 +43,11 @@ void BreakableGlassWall::OnShow() {
 
 void BreakableGlassWall::OnUpdate(float elapseSeconds) {
     RoadElement::OnUpdate(elapseSeconds);
-    if (isBreak || !isPositionMoved) return;
+    if (isBreak) {
+        rigidbodiesHandle.SettleFallen(transform()->Position().y - RigidbodiesHandle::kFallenDepth);
+        return;
+    }
+    if (!isPositionMoved) return;
     if (!BreakApart::CarInside(triggerSizeHandler, Utility::CommonUtility::CacheOneColliderArray)) return;
     isBreak = true;
     if (glassRootGameObject) glassRootGameObject->SetActive(false);

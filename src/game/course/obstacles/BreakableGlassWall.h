@@ -19,6 +19,7 @@ namespace game {
 class BreakableGlassWall final : public RoadElement {
 public:
     bool IsBreak() const { return isBreak; }
+    const std::vector<platform::Rigidbody*>& Pieces() const { return piecesRigidbodies; }
 
     void OnInit() override;
     void OnShow() override;

@@ -46,6 +46,14 @@ void RigidbodiesHandle::ResetRigidbodies(bool enableKinematic) {
     }
 }
 
+void RigidbodiesHandle::SettleFallen(float floorY) {
+    for (const auto& ref : rigidbodies) {
+        platform::Rigidbody* body = ref.Get();
+        if (body && !body->IsKinematic() && !body->IsSleeping() && body->transform()->Position().y < floorY)
+            body->Sleep();
+    }
+}
+
 void RigidbodiesHandle::EnableKinematic(bool isEnable) {
     for (const auto& ref : rigidbodies)
         if (platform::Rigidbody* body = ref.Get()) body->SetIsKinematic(isEnable);

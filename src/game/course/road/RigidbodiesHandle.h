@@ -24,6 +24,11 @@ public:
     void RecordRigidbodies(const std::vector<platform::Rigidbody*>& content);
     // Puts every body back under its recorded parent at its recorded local pose, asleep, kinematic as asked.
     void ResetRigidbodies(bool enableKinematic);
+    // Puts to sleep each loose body that has fallen below `floorY` (off the course, falling for ever): it would
+    // otherwise stay awake the rest of the race. It waits there for the reset.
+    void SettleFallen(float floorY);
+    // How far below its element a loose piece counts as fallen off the course (the finale's winner drops 20 m).
+    static constexpr float kFallenDepth = 50.0f;
     void EnableKinematic(bool isEnable);
     void EnableUseGravity(bool isEnable);
     // The bodies' own objects (not their children).
