@@ -9,21 +9,6 @@
 
 namespace game {
 
-namespace {
-
-// The car's spare as a component just made, when its entity has let go of it (detached and dropped); else a new
-// one takes its place.
-template <class T>
-std::shared_ptr<T> Fresh(std::shared_ptr<T>& spare) {
-    if (!spare || spare.use_count() > 1)
-        spare = std::make_shared<T>();
-    else
-        *spare = T();
-    return spare;
-}
-
-}  // namespace
-
 platform::Behaviour* CarCourseControl::AsBehaviour(CarEntity* car) const {
     return car;
 }
@@ -47,7 +32,7 @@ bool CarCourseControl::IsDriven(const CarEntity* car) const {
 bool CarCourseControl::SetEngine(CarEntity* car, bool on) const {
     if (!car || car->ContainComponent(CarEngine::UniqueId()) == on) return false;
     if (on)
-        car->AddComponent(Fresh(car->spareEngine));
+        car->AddComponent(car->spareEngines.Take());
     else
         car->RemoveComponent(CarEngine::UniqueId());
     return true;
@@ -56,7 +41,7 @@ bool CarCourseControl::SetEngine(CarEntity* car, bool on) const {
 bool CarCourseControl::SetBrake(CarEntity* car, bool on) const {
     if (!car || car->ContainComponent(CarBrake::UniqueId()) == on) return false;
     if (on)
-        car->AddComponent(Fresh(car->spareBrake));
+        car->AddComponent(car->spareBrakes.Take());
     else
         car->RemoveComponent(CarBrake::UniqueId());
     return true;

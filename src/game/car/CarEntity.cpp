@@ -54,8 +54,8 @@ void DisablePlayOnAwakeBelow(const std::vector<platform::ObjectRef<platform::Par
 
 void CarEntity::OnInit(void* userData) {
     GameEntityLogic::OnInit(userData);
-    if (!spareEngine) spareEngine = std::make_shared<CarEngine>();
-    if (!spareBrake) spareBrake = std::make_shared<CarBrake>();
+    spareEngines.Prepare();
+    spareBrakes.Prepare();
     DisablePlayOnAwakeBelow(nitrogenFxs);
     if (headLight) {
         headLight->SetEnabled(false);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "game/core/entity/GameEntityLogic.h"
+#include "game/core/entity/SpareComponents.h"
 #include "platform/assets/FieldSet.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/math/Quaternion.h"
@@ -66,8 +66,8 @@ public:
 
     // The engine and brake the course switches off and on (a reset volume stranding the car), made with the car so
     // that switching mid-race allocates nothing. See CarCourseControl.
-    std::shared_ptr<CarEngine> spareEngine;
-    std::shared_ptr<CarBrake> spareBrake;
+    SpareComponents<CarEngine> spareEngines;
+    SpareComponents<CarBrake> spareBrakes;
 
 private:
     platform::ObjectRef<CarWheels> wheels;

@@ -18,14 +18,7 @@
 namespace game {
 
 CarNitrogenTankPicker::CarNitrogenTankPicker() {
-    for (auto& boost : spareBoosts)
-        boost = std::make_shared<CarNitrogenEffect>();
-}
-
-std::shared_ptr<CarNitrogenEffect> CarNitrogenTankPicker::FreeBoost() {
-    for (const auto& boost : spareBoosts)
-        if (boost.use_count() == 1) return boost;
-    return std::make_shared<CarNitrogenEffect>();
+    spareBoosts.Prepare();
 }
 
 void CarNitrogenTankPicker::OnEntityUpdate(float elapseSeconds, float) {
@@ -46,7 +39,7 @@ void CarNitrogenTankPicker::OnEntityUpdate(float elapseSeconds, float) {
     if (auto* effect = GetEntityComponent<CarNitrogenEffect>(CarNitrogenEffect::UniqueId()))
         effect->RefreshTimer(effect->NitrogenDuration());
     else
-        AddEntityComponent(FreeBoost());
+        AddEntityComponent(spareBoosts.Take());
 }
 
 }  // namespace game

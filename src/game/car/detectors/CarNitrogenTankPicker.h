@@ -1,9 +1,7 @@
 #pragma once
 
-#include <array>
-#include <memory>
-
 #include "game/car/CarComponent.h"
+#include "game/core/entity/SpareComponents.h"
 
 namespace game {
 
@@ -19,10 +17,7 @@ public:
     void OnEntityUpdate(float elapseSeconds, float realElapseSeconds) override;
 
 private:
-    // A boost of the spare ones that the entity no longer holds (a new one if both are still held).
-    std::shared_ptr<CarNitrogenEffect> FreeBoost();
-
-    std::array<std::shared_ptr<CarNitrogenEffect>, 2> spareBoosts;
+    SpareComponents<CarNitrogenEffect, 2> spareBoosts;
 };
 
 }  // namespace game

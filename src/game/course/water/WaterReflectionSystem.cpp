@@ -58,18 +58,22 @@ std::shared_ptr<platform::RenderTexture> WaterReflectionSystem::RequestReflectio
             return actor.reflectionTexture;
         }
     // The one parked for this height, else any (a water the course did not announce).
-    for (std::size_t i = 0; i < parkedActors.size(); ++i)
-        if (!parkedActors[i].spare && Near(parkedActors[i].height, height)) return TakeParkedActor(i, height);
+    if (const std::size_t i = ParkedFor(height); i < parkedActors.size()) return TakeParkedActor(i, height);
     if (parkedActors.empty()) MakeParkedActor(height, false);
     return TakeParkedActor(parkedActors.size() - 1, height);
+}
+
+std::size_t WaterReflectionSystem::ParkedFor(float height) const {
+    for (std::size_t i = 0; i < parkedActors.size(); ++i)
+        if (!parkedActors[i].spare && Near(parkedActors[i].height, height)) return i;
+    return parkedActors.size();
 }
 
 void WaterReflectionSystem::PrepareActorAtHeight(float height) {
     if (ReflectionsOffByQuality()) return;
     for (const ReflectionActor& actor : reflectionActors)
         if (Near(actor.height, height)) return;
-    for (const ReflectionActor& actor : parkedActors)
-        if (!actor.spare && Near(actor.height, height)) return;
+    if (ParkedFor(height) < parkedActors.size()) return;
     for (ReflectionActor& actor : parkedActors)
         if (actor.spare) {
             actor.spare = false;

@@ -68,6 +68,8 @@ private:
     void Subscribe(bool subscribe);
     void DestroyActor(ReflectionActor& actor);
     void MakeParkedActor(float height, bool spare);
+    // The index of the actor parked for `height` (not the spare), or the parked count when there is none.
+    std::size_t ParkedFor(float height) const;
     // Lists a parked actor for `height`, its texture the screen's size again.
     std::shared_ptr<platform::RenderTexture> TakeParkedActor(std::size_t index, float height);
     static void NameActor(ReflectionActor& actor, float height);
